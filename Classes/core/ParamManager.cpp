@@ -1,0 +1,10 @@
+#include "core/ParamManager.h"
+
+namespace vexhold {
+
+ParamManager* ParamManager::getInstance() {
+    static ParamManager instance;
+    return &instance;
+}
+
+}  // namespace vexhold

@@ -1,0 +1,156 @@
+#include "engine/system/Preferences.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <optional>
+
+#include "engine/system/Files.h"
+#include "engine/system/Log.h"
+
+namespace engine::preferences {
+namespace {
+
+// The file is a header line, one "key<tab>value" line an entry, and a footer that shows it is whole.
+constexpr std::string_view kHeader = "preferences 1\n";
+constexpr std::string_view kFooter = "end\n";
+
+using Values = std::map<std::string, std::string, std::less<>>;
+
+struct Store {
+    Values values;
+    bool changed = false;
+    /// An unreadable file that could not be moved away is still somebody's save.
+    bool mayOverwrite = true;
+};
+
+std::string escape(std::string_view text) {
+    std::string escaped;
+    for (const char c : text) {
+        switch (c) {
+            case '\\': escaped += "\\\\"; break;
+            case '\n': escaped += "\\n"; break;
+            case '\t': escaped += "\\t"; break;
+            default: escaped += c;
+        }
+    }
+    return escaped;
+}
+
+std::string unescape(std::string_view escaped) {
+    std::string text;
+    for (std::size_t i = 0; i < escaped.size(); ++i) {
+        char c = escaped[i];
+        if (c == '\\' && i + 1 < escaped.size()) {
+            c = escaped[++i];
+            if (c == 'n') c = '\n';
+            if (c == 't') c = '\t';
+        }
+        text += c;
+    }
+    return text;
+}
+
+std::optional<Values> parse(std::string_view text) {
+    if (!text.starts_with(kHeader)) return std::nullopt;
+    text.remove_prefix(kHeader.size());
+    Values values;
+    while (text != kFooter) {
+        const std::size_t tab = text.find('\t');
+        const std::size_t end = text.find('\n');
+        if (end == std::string_view::npos || tab > end) return std::nullopt;
+        values[unescape(text.substr(0, tab))] = unescape(text.substr(tab + 1, end - tab - 1));
+        text.remove_prefix(end + 1);
+    }
+    return values;
+}
+
+bool setAside(const std::string& path) {
+    std::string aside = path + ".damaged";
+    for (int copy = 2; files::exists(aside); ++copy) aside = fmt::format("{}.damaged{}", path, copy);
+    log("the preferences cannot be read; moving them to {}", aside);
+    return std::rename(path.c_str(), aside.c_str()) == 0;
+}
+
+Store load() {
+    const std::string path = files::writablePath(kFileName);
+    if (!files::exists(path)) return {};
+    if (auto values = parse(files::read(path).value_or(""))) return {.values = std::move(*values)};
+    return {.mayOverwrite = setAside(path)};
+}
+
+std::optional<Store>& loaded() {
+    static std::optional<Store> store;
+    return store;
+}
+
+Store& store() {
+    if (!loaded()) loaded() = load();
+    return *loaded();
+}
+
+}  // namespace
+
+int getInt(std::string_view key) {
+    const double value = getDouble(key);
+    return std::isnan(value) ? 0 : static_cast<int>(std::clamp<double>(value, INT_MIN, INT_MAX));
+}
+
+bool getBool(std::string_view key) {
+    return getInt(key) != 0;
+}
+
+double getDouble(std::string_view key) {
+    return std::strtod(getString(key).c_str(), nullptr);
+}
+
+std::string getString(std::string_view key) {
+    const auto found = store().values.find(key);
+    return found == store().values.end() ? std::string() : found->second;
+}
+
+void setInt(std::string_view key, int value) {
+    setString(key, std::to_string(value));
+}
+
+void setBool(std::string_view key, bool value) {
+    setInt(key, value ? 1 : 0);
+}
+
+void setDouble(std::string_view key, double value) {
+    setString(key, fmt::format("{}", value));
+}
+
+void setString(std::string_view key, std::string_view value) {
+    const auto [entry, added] = store().values.try_emplace(std::string(key));
+    if (!added && entry->second == value) return;
+    entry->second = value;
+    store().changed = true;
+}
+
+bool contains(std::string_view key) {
+    return store().values.contains(key);
+}
+
+bool flush() {
+    Store& current = store();
+    if (!current.changed) return true;
+    if (!current.mayOverwrite) {
+        log("the preferences are not saved: an unreadable store is in the way");
+        return false;
+    }
+    std::string text(kHeader);
+    for (const auto& [key, value] : current.values) text += escape(key) + '\t' + escape(value) + '\n';
+    text += kFooter;
+    current.changed = !files::write(files::writablePath(kFileName), text);
+    return !current.changed;
+}
+
+void reload() {
+    loaded().reset();
+}
+
+}  // namespace engine::preferences
