@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+/// The one finger, in window points.
+struct Touch {
+    Point location;
+    Point previous;
+    Point start;
+};
+
+/// A window-sized node, placed by its lower left corner, that can take touches and the back key.
+///
+/// A touch is offered to the lowest priority number first and, among equals, to the layer that
+/// registered last. Layers register when they enter the stage, parents before children.
+class Layer : public Node {
+public:
+    Layer();
+
+    void setTouchEnabled(bool enabled);
+    bool isTouchEnabled() const { return touchEnabled; }
+    /// 0 by default. A touch that the layer has already claimed stays with it.
+    void setTouchPriority(int priority);
+    int touchPriority() const { return priority; }
+    /// By default a layer keeps a touch that it claims from all later layers.
+    void setSwallowsTouches(bool swallows) { swallowing = swallows; }
+    void setBackKeyEnabled(bool enabled) { backKeyEnabled = enabled; }
+
+    /// Returns whether the layer claims the touch and wants the rest of it.
+    virtual bool onTouchBegan(const Touch& /*touch*/) { return false; }
+    /// Not called for the jitter of a resting finger.
+    virtual void onTouchMoved(const Touch& /*touch*/) {}
+    /// The touch was released or cancelled.
+    virtual void onTouchEnded(const Touch& /*touch*/) {}
+    virtual void onBackKey() {}
+
+private:
+    friend class Director;
+    friend class TouchDispatcher;
+
+    void stageChanged() final;
+
+    int priority = 0;
+    bool touchEnabled = false;
+    bool swallowing = true;
+    bool backKeyEnabled = false;
+};
+
+}  // namespace engine
