@@ -16,7 +16,11 @@ constexpr int kNobody = 999;
 constexpr int kLevelSpread = 3;
 
 /// The two tabs of the world-war list.
-enum Tally { kAllTime = 0, kToday = 1 };
+enum Tally { kAllTime = 0, kThisMonth = 1 };
+
+std::string monthOf(std::int64_t moment) {
+    return localDateTime(moment).substr(0, std::string_view("YYYY-MM").size());
+}
 
 int listingFor(bool abroad) {
     return abroad ? kListedEverywhere : kListedAtHome;
@@ -102,8 +106,8 @@ std::string GameApi::recordAttack(Call& call) {
             {defender, call.player, call.abroad(), date, gold, exp, kingFell, captured});
     }
     if (theirWorld != ownWorld) {
-        db_.run("INSERT INTO world_wins VALUES (?, ?, date(?), 1) ON CONFLICT DO UPDATE SET wins = wins + 1",
-                {kingFell ? ownWorld : theirWorld, kingFell ? theirWorld : ownWorld, date});
+        db_.run("INSERT INTO world_wins VALUES (?, ?, ?, 1) ON CONFLICT DO UPDATE SET wins = wins + 1",
+                {kingFell ? ownWorld : theirWorld, kingFell ? theirWorld : ownWorld, monthOf(call.now)});
     }
     return {};
 }
@@ -130,18 +134,17 @@ std::string GameApi::nextAttack(Call& call) {
 
 std::string GameApi::worldWar(Call& call) {
     const int own = call.world();
-    const std::string today = localDateTime(call.now);
     const auto record = [&](int winner, int loser, Tally tally) {
         // Each side starts with one win, because the game divides by their sum.
         const auto wins = db_.first(
             "SELECT 1 + ifnull(sum(wins), 0) FROM world_wins "
-            "WHERE winner = ? AND loser = ? AND (? OR day = date(?))",
-            {winner, loser, tally == kAllTime, today});
+            "WHERE winner = ? AND loser = ? AND (? OR month = ?)",
+            {winner, loser, tally == kAllTime, monthOf(call.now)});
         return fmt::format(",{},{},{},{},0", winner, loser, wins.value().text(0), static_cast<int>(tally));
     };
 
     std::string reply;
-    for (const Tally tally : {kAllTime, kToday}) {
+    for (const Tally tally : {kAllTime, kThisMonth}) {
         for (int other = 1; other <= kWorldCount; ++other) {
             if (other != own) reply += record(own, other, tally) + record(other, own, tally);
         }

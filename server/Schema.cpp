@@ -38,9 +38,9 @@ CREATE INDEX IF NOT EXISTS attacks_by_defender ON attacks (defender, abroad);
 CREATE TABLE IF NOT EXISTS world_wins (
     winner INTEGER NOT NULL,
     loser  INTEGER NOT NULL,
-    day    TEXT NOT NULL,
+    month  TEXT NOT NULL,
     wins   INTEGER NOT NULL,
-    PRIMARY KEY (winner, loser, day)
+    PRIMARY KEY (winner, loser, month)
 ) WITHOUT ROWID;
 
 CREATE TABLE IF NOT EXISTS downloads (
