@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Director.h"
 #include "engine/scene/Layer.h"
 
 namespace engine {
@@ -8,9 +9,9 @@ namespace engine {
 class ColorLayer : public Layer {
 public:
     /// Window-sized unless a size is given.
-    explicit ColorLayer(Color fill, int opacity = 255, std::optional<Size> size = {});
+    explicit ColorLayer(Color fill, int opacity = 255, Size size = windowSize());
 
-    static Ref<ColorLayer> create(Color fill, int opacity = 255, std::optional<Size> size = {}) {
+    static Ref<ColorLayer> create(Color fill, int opacity = 255, Size size = windowSize()) {
         return make<ColorLayer>(fill, opacity, size);
     }
 

@@ -18,8 +18,15 @@ inline constexpr int kNoTag = -1;
 
 /// Where `Node::add` puts a child. What is not named stays as the child has it.
 struct Placement {
-    std::optional<Point> at;
-    std::optional<Point> anchor;
+    /// An optional point that can be written `{x, y}`.
+    struct Spot : std::optional<Point> {
+        Spot() = default;
+        Spot(Point point) : optional(point) {}
+        Spot(double x, double y) : optional(Point{x, y}) {}
+    };
+
+    Spot at;
+    Spot anchor;
     int z = 0;
     std::optional<int> tag;
 };
