@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "engine/system/Clock.h"
+
 namespace vexhold::draw {
 namespace {
 
@@ -13,6 +15,10 @@ std::function<float()>& replacement() {
 }
 
 }  // namespace
+
+void reseed() {
+    srand48(engine::clock::now());
+}
 
 float unit() {
     if (replacement()) return replacement()();

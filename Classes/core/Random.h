@@ -5,6 +5,9 @@
 /// All of the game's chance comes from here, one `lrand48` a draw, so that a seed replays a game.
 namespace vexhold::draw {
 
+/// Seeds the generator with the clock's seconds, as most screens do when they are built.
+void reseed();
+
 /// A value from 0 to 1 in single precision. Rounding can make it exactly 1.
 float unit();
 

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <fmt/core.h>
+
+#include <string>
+
+#include "engine/system/HttpClient.h"
+
+/// Requests to the game server's one endpoint. A `ServerClient` sends them.
+namespace vexhold::api {
+
+using Request = engine::http::Request;
+
+/// Numbers and texts joined by commas.
+template <class First, class... Rest>
+std::string list(const First& first, const Rest&... rest) {
+    std::string joined = fmt::format("{}", first);
+    ((joined += fmt::format(",{}", rest)), ...);
+    return joined;
+}
+
+/// The user number and the check key, with which nearly every list begins.
+std::string credentials();
+
+/// The request of `mode`, with its parameter list sent as it is. A number drawn from the hundred that start
+/// at `lowestCash` keeps caches from answering.
+Request request(int mode, const std::string& parameters, int lowestCash = 1);
+
+/// The same with the credentials before the values: `api::asPlayer(7, userno)`.
+template <class... Values>
+Request asPlayer(int mode, const Values&... values) {
+    return request(mode, list(credentials(), values...));
+}
+
+/// Asks for the player's wins and losses in the stored event (fields 1 and 2).
+Request eventResult();
+/// Reports the stored wins and losses of the event, with the reward state that the server is to keep.
+Request eventReport(const std::string& rewardState);
+
+}  // namespace vexhold::api

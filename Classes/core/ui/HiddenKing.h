@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+#include "core/Pref.h"
+#include "core/ui/Widgets.h"
+
+namespace vexhold::ui {
+
+/// A king in a secret costume who shows himself for a moment and is won by a tap. The screen adds him
+/// where he waits, starts him with `rise` or `peek`, and decides in its handler whether the tap counts.
+class HiddenKing : public engine::Menu {
+public:
+    struct Role {
+        int costume;
+        int pressedPose;  ///< which of the costume's four pictures a finger on him shows
+        pref::Bool found;
+        std::string_view words;
+        float bubbleGap = 10;
+    };
+
+    HiddenKing(const Role& role, Handler onTap);
+
+    /// Climbs by `height` and hops for joy.
+    void rise(float height);
+    /// Hangs from his position and looks over whatever hides him every ten seconds, staying up for `linger`.
+    void peek(float linger = 0);
+
+    /// The fanfare, his words and the `found` preference.
+    void greet();
+    /// Greets, and gives the player the costume and its encyclopedia entry.
+    void award();
+    /// For a peeking king: unless he was found before, he comes out, is awarded, and leaves after a while.
+    void surrender();
+
+private:
+    Role role;
+    engine::MenuItem* figure;
+    float hidingHeight = 0;
+};
+
+}  // namespace vexhold::ui

@@ -1,0 +1,58 @@
+#include "core/ui/Share.h"
+
+#include "core/Common.h"
+#include "core/ui/Screen.h"
+#include "engine/Director.h"
+
+namespace vexhold::ui {
+
+using namespace engine;
+
+namespace {
+
+std::string captureScreen(const std::string& file) {
+    std::string path = Common::saveScreenShot(windowSize(), windowCentre(), file);
+    Common::soundData(Sound::Select);
+    return path;
+}
+
+}  // namespace
+
+Menu& addShareRow(const Popup& popup, Point at, const std::function<void(ShareApp)>& onShare,
+                  Ref<MenuItem> extra) {
+    const auto icon = [&](std::string_view picture, ShareApp app) {
+        return button(Face{picture}.shifted(), [onShare, app] { onShare(app); });
+    };
+    Buttons buttons{icon("sns_icon1.png", InterfaceJNI::kFacebook),
+                    icon("sns_icon2.png", InterfaceJNI::kTwitter),
+                    icon("sns_icon3.png", InterfaceJNI::kLine)};
+    if (extra) buttons.push_back(std::move(extra));
+    return popup.row(buttons, {.at = at, .priority = kPopupExtraPriority, .padding = 16});
+}
+
+void share(ShareApp app, const std::string& text, const std::string& picturePath) {
+    const char* hashtag = app == InterfaceJNI::kTwitter ? "#vexhold\n" : "";
+    InterfaceJNI::callSNSApp(kShareTitle + text + hashtag, app, picturePath);
+}
+
+void shareScreen(ShareApp app, const std::string& text, const std::string& file) {
+    share(app, text, captureScreen(file));
+}
+
+void savePicture(Node& screen, int noticeTag, std::function<void()> onClose) {
+    // The share row stays within reach under the notice, and an earlier notice is no part of the picture.
+    screen.removeChildByTag(noticeTag);
+    const std::string path = captureScreen("vexhold_screenshot.png");
+    if (!onClose) {
+        onClose = [&screen, noticeTag] {
+            Common::soundData(Sound::Back);
+            screen.removeChildByTag(noticeTag);
+        };
+    }
+    const auto notice = Popup::plain(Frame::A, screen, {.at = fromCentre(0, 20), .z = 104, .tag = noticeTag});
+    notice.text("圖像的保存完畢", bold(18, kRustRed), {0, 20});
+    notice.button(kClose, notice.aboveBottom(40), std::move(onClose));
+    InterfaceJNI::saveScreenShot(path);
+}
+
+}  // namespace vexhold::ui

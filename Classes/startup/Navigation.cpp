@@ -1,0 +1,88 @@
+#include "core/Navigation.h"
+
+#include "engine/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/system/Log.h"
+
+namespace vexhold::nav {
+
+using namespace engine;
+
+namespace {
+
+template <class Screen, class... Args>
+void open(Args... args) {
+    director().replaceScene(Scene::of<Screen>(args...));
+}
+
+}  // namespace
+
+void toIntro() {
+    log("no screen yet: toIntro");
+}
+
+void toHub() {
+    log("no screen yet: toHub");
+}
+
+void toRouter(Route) {
+    log("no screen yet: toRouter");
+}
+
+void toCastle() {
+    log("no screen yet: toCastle");
+}
+
+void toAttackMenu() {
+    log("no screen yet: toAttackMenu");
+}
+
+void toActionHistory() {
+    log("no screen yet: toActionHistory");
+}
+
+void toRevenge(int) {
+    log("no screen yet: toRevenge");
+}
+
+void toWardrobe() {
+    log("no screen yet: toWardrobe");
+}
+
+void toEncyclopedia() {
+    log("no screen yet: toEncyclopedia");
+}
+
+void toLottery() {
+    log("no screen yet: toLottery");
+}
+
+void toShop(ShopTab) {
+    log("no screen yet: toShop");
+}
+
+void toGoldPurchase(GoldOrigin) {
+    log("no screen yet: toGoldPurchase");
+}
+
+void toWorldRecruit(int, int) {
+    log("no screen yet: toWorldRecruit");
+}
+
+void toCharmPrologue() {
+    log("no screen yet: toCharmPrologue");
+}
+
+void toEnding() {
+    log("no screen yet: toEnding");
+}
+
+void toCharmEnding() {
+    log("no screen yet: toCharmEnding");
+}
+
+void toSettings() {
+    log("no screen yet: toSettings");
+}
+
+}  // namespace vexhold::nav
