@@ -1,0 +1,75 @@
+#include "core/Sql.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/system/Files.h"
+#include "engine/system/Log.h"
+
+namespace vexhold::sql {
+
+Statement::Statement(sqlite3* connection, const char* text) {
+    if (connection) sqlite3_prepare_v2(connection, text, -1, &handle, nullptr);
+}
+
+Statement::~Statement() {
+    sqlite3_finalize(handle);
+}
+
+bool Statement::next() {
+    if (!handle) return false;
+    const int result = sqlite3_step(handle);
+    done = result == SQLITE_DONE;
+    return result == SQLITE_ROW;
+}
+
+void Statement::bindAt(int position, int value) {
+    if (handle) sqlite3_bind_int(handle, position, value);
+}
+
+void Statement::bindAt(int position, double value) {
+    if (handle) sqlite3_bind_double(handle, position, value);
+}
+
+void Statement::bindAt(int position, const std::string& value) {
+    if (handle) sqlite3_bind_text(handle, position, value.c_str(), -1, SQLITE_STATIC);
+}
+
+int Statement::intAt(int column) const {
+    return sqlite3_column_int(handle, column);
+}
+
+void Statement::readAt(int column, float& field) const {
+    // A file that came with a migration can hold any value.
+    constexpr double kLargest = std::numeric_limits<float>::max();
+    field = static_cast<float>(std::clamp(sqlite3_column_double(handle, column), -kLargest, kLargest));
+}
+
+void Statement::readAt(int column, std::string& field) const {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(handle, column));
+    field = text ? text : "";
+}
+
+Connection::Connection(const char* fileName) {
+    if (sqlite3_open(engine::files::writablePath(fileName).c_str(), &handle) != SQLITE_OK) {
+        engine::log("cannot open database");
+        sqlite3_close(handle);
+        handle = nullptr;
+    }
+}
+
+Connection::~Connection() {
+    sqlite3_close(handle);
+}
+
+int Connection::insertedRow() const {
+    return static_cast<int>(sqlite3_last_insert_rowid(handle));
+}
+
+int Connection::changedRows() const {
+    return sqlite3_changes(handle);
+}
+
+}  // namespace vexhold::sql

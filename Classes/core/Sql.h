@@ -1,0 +1,129 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+/// The little that `DB` needs of SQLite. Nothing here fails loudly: a connection that did not open prepares
+/// nothing, and a statement that was not prepared has no effect and delivers no row.
+namespace vexhold::sql {
+
+/// A prepared statement. It does not copy bound text, which must outlive it.
+class Statement {
+public:
+    Statement(sqlite3* connection, const char* text);
+    ~Statement();
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    bool prepared() const { return handle != nullptr; }
+
+    template <class... Values>
+    void bind(const Values&... values) {
+        [[maybe_unused]] int position = 0;
+        (bindAt(++position, values), ...);
+    }
+
+    /// Steps to the next row; false when there is none.
+    bool next();
+    /// Steps a writing statement; true when it completed.
+    bool run() { return !next() && completed(); }
+    /// Whether the last step reached the end, and not an error.
+    bool completed() const { return done; }
+
+    /// Copies the row's columns, from the first on. NULL reads as 0 or "".
+    template <class... Fields>
+    void into(Fields&... fields) const {
+        int column = 0;
+        (readAt(column++, fields), ...);
+    }
+
+private:
+    void bindAt(int position, int value);
+    void bindAt(int position, double value);
+    void bindAt(int position, const std::string& value);
+    template <class Code>
+    requires std::is_enum_v<Code>
+    void bindAt(int position, Code value) { bindAt(position, static_cast<int>(value)); }
+
+    int intAt(int column) const;
+    void readAt(int column, float& field) const;
+    void readAt(int column, std::string& field) const;
+    template <class Number>
+    void readAt(int column, Number& field) const {
+        field = static_cast<Number>(intAt(column));
+    }
+
+    sqlite3_stmt* handle = nullptr;
+    bool done = false;
+};
+
+/// Reads a row of one column, or a struct that lists its own columns in `read(statement, row)`.
+template <class Row>
+Row rowOf(const Statement& statement) {
+    Row row{};
+    if constexpr (std::is_same_v<Row, int> || std::is_same_v<Row, std::string>) {
+        statement.into(row);
+    } else {
+        read(statement, row);
+    }
+    return row;
+}
+
+/// An open database file in the writable folder. Values reach a statement only as bound arguments.
+class Connection {
+public:
+    explicit Connection(const char* fileName);
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    bool isOpen() const { return handle != nullptr; }
+    Statement prepare(const char* text) { return {handle, text}; }
+
+    /// Runs a writing statement; true when it changed a row.
+    template <class... Values>
+    bool write(const char* text, const Values&... values) {
+        Statement statement(handle, text);
+        statement.bind(values...);
+        return statement.run() && changedRows() > 0;
+    }
+
+    template <class Row, class... Values>
+    std::vector<Row> all(const std::string& text, const Values&... values) {
+        Statement statement(handle, text.c_str());
+        statement.bind(values...);
+        std::vector<Row> rows;
+        while (statement.next()) rows.push_back(rowOf<Row>(statement));
+        return rows;
+    }
+
+    /// The last row that the statement delivers.
+    template <class Row, class... Values>
+    std::optional<Row> last(const std::string& text, const Values&... values) {
+        Statement statement(handle, text.c_str());
+        statement.bind(values...);
+        std::optional<Row> row;
+        while (statement.next()) row = rowOf<Row>(statement);
+        return row;
+    }
+
+    /// The result of a statement that delivers one number, or 0.
+    template <class... Values>
+    int number(const std::string& text, const Values&... values) {
+        return last<int>(text, values...).value_or(0);
+    }
+
+    int insertedRow() const;
+
+private:
+    int changedRows() const;
+
+    sqlite3* handle = nullptr;
+};
+
+}  // namespace vexhold::sql
