@@ -1,0 +1,51 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "engine/Ref.h"
+
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace engine {
+
+struct Device;
+
+/// An image for the renderer. Its pixels are only produced when it is first drawn, so a sheet that is
+/// loaded but never seen costs neither time nor memory, and undrawn play decodes nothing.
+class Texture {
+public:
+    /// Gives a new surface, or null.
+    using Source = std::function<SDL_Surface*()>;
+
+    Texture(int width, int height, Source source);
+    /// Takes over a texture that was drawn into. It does not outlast its device.
+    Texture(int width, int height, SDL_Texture* drawn, const std::shared_ptr<Device>& device);
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    /// Null unless the data begins as a PNG file does. Damage further on is reported when it is drawn.
+    static Ref<Texture> ofPngFile(const std::filesystem::path& file);
+    static Ref<Texture> ofPngBytes(std::string bytes, std::string name);
+
+    int width() const { return pixelWidth; }
+    int height() const { return pixelHeight; }
+
+    /// Null when the pixels cannot be had.
+    SDL_Texture* on(const std::shared_ptr<Device>& device);
+
+private:
+    void release();
+
+    int pixelWidth;
+    int pixelHeight;
+    Source source;
+    SDL_Texture* handle = nullptr;
+    std::weak_ptr<Device> madeOn;
+    int generation = 0;
+};
+
+}  // namespace engine
