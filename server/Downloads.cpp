@@ -8,6 +8,7 @@
 
 #include "server/Database.h"
 #include "server/Fields.h"
+#include "server/Log.h"
 
 namespace vexhold::server {
 namespace {
@@ -42,6 +43,7 @@ std::optional<std::string> Downloads::read(std::string_view path) const {
 std::vector<Downloads::Entry> Downloads::list() const {
     std::vector<Entry> entries;
     std::ifstream file(folder_ / "list.csv");
+    if (!file) logLine("no downloads: " + folder_.string() + " has no list.csv");
     for (std::string line; std::getline(file, line);) {
         if (line.empty()) continue;
         Fields fields(line, ',');

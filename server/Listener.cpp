@@ -7,6 +7,7 @@ namespace vexhold::server {
 namespace {
 
 constexpr std::size_t kWorkers = 8;
+constexpr int kSecondsToBeginRequest = 2;
 
 }  // namespace
 
@@ -16,6 +17,7 @@ public:
         new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
         // An idle connection would hold a worker, and our destructor, for seconds.
         set_keep_alive_max_count(1);
+        set_keep_alive_timeout(kSecondsToBeginRequest);
         set_tcp_nodelay(true);
         // The library's default lets a second server share the port and take half of the requests.
         set_socket_options([](socket_t socket) {

@@ -20,6 +20,7 @@ using httplib::Response;
 constexpr std::size_t kMaxPathBytes = 256;
 constexpr std::size_t kMaxBodyBytes = 16 << 10;
 constexpr std::size_t kMaxUploadBytes = 16 << 20;
+constexpr std::size_t kMaxDrainedBytes = 2 * kMaxUploadBytes;
 
 enum Status { kBadRequest = 400, kNotFound = 404, kTooLarge = 413, kServerFault = 500 };
 
@@ -61,12 +62,13 @@ public:
     bool take(std::string& into, const char* data, std::size_t size) {
         received_ += size;
         if (!exceeded()) into.append(data, size);
-        return received_ <= limit_ + kMaxUploadBytes;
+        return received_ <= kMaxDrainedBytes;
     }
 
     /// Whether the whole body has been taken; if not, the response says why.
     bool accept(bool readToEnd, Response& response) const {
-        if (exceeded() || !readToEnd) response.status = exceeded() ? kTooLarge : kBadRequest;
+        // When reading fails, the library has set a status of its own.
+        if (exceeded()) response.status = kTooLarge;
         return readToEnd && !exceeded();
     }
 
@@ -77,7 +79,12 @@ private:
     std::size_t received_ = 0;
 };
 
-void receiveUpload(Migration& migration, const ContentReader& reader, Response& response) {
+void receiveUpload(Migration& migration, const Request& request, const ContentReader& reader,
+                   Response& response) {
+    // The library's multipart parser buffers what it cannot place, unseen by an allowance. So only a
+    // declared length, which the library itself limits, will do here.
+    require(!request.has_header("Transfer-Encoding") && !request.has_header("Content-Encoding"));
+
     std::string database, preferences, unknown;
     std::string* part = &unknown;
     Allowance allowance(kMaxUploadBytes);
@@ -124,7 +131,7 @@ void receivePost(const Services& services, const Request& request, const Content
     if (request.is_multipart_form_data() != (request.path == kUploadScript)) {
         response.status = kBadRequest;
     } else if (request.path == kUploadScript) {
-        receiveUpload(services.migration, reader, response);
+        receiveUpload(services.migration, request, reader, response);
     } else {
         std::string body;
         Allowance allowance(kMaxBodyBytes);
@@ -144,6 +151,7 @@ void receivePost(const Services& services, const Request& request, const Content
 }  // namespace
 
 void addRoutes(httplib::Server& http, Services services) {
+    http.set_payload_max_length(kMaxDrainedBytes);
     // Left to itself, the library would hold the whole body of a request that no route takes.
     http.set_pre_routing_handler([](const Request& request, Response& response) {
         const bool plain =
