@@ -19,7 +19,11 @@ std::string required(const Element& element, const char* name) {
 
 std::vector<Parameters> turns(const Element& element, const Parameters& parameters) {
     const char* ranges = element.Attribute("each");
-    return parameters.each(ranges ? ranges : "");
+    auto all = parameters.each(ranges ? ranges : "");
+    if (const char* condition = element.Attribute("if")) {
+        std::erase_if(all, [&](const Parameters& turn) { return !turn.satisfy(condition); });
+    }
+    return all;
 }
 
 void index(ElementsById& elements, const Element& element) {
@@ -100,9 +104,6 @@ void Catalogue::draw(const Element& picture, bool standIn) {
 }
 
 void Catalogue::add(const Element& element, Parameters parameters, bool standIn) {
-    const char* condition = element.Attribute("if");
-    if (condition && !parameters.satisfy(condition)) return;
-
     Picture picture;
     std::string size;
     // The picture's other attributes are parameters, unless one of its cases has set them.

@@ -63,8 +63,9 @@ std::string mix(const std::string& colour, const Rgb& towards, double share) {
 std::string modify(const std::string& value, const std::string& modifier) {
     if (modifier == "dark") return mix(value, kShade, 0.26);
     if (modifier == "light") return mix(value, kHighlight, 0.42);
-    if (modifier[0] == '0') return fmt::format("{:0>{}}", value, std::stoi(modifier));
-    if (modifier.find('|') != std::string::npos) {
+    const bool choice = modifier.find('|') != std::string::npos;
+    if (!choice && modifier[0] == '0') return fmt::format("{:0>{}}", value, std::stoi(modifier));
+    if (choice) {
         const auto choices = split(modifier, "|");
         const double number = toNumber(value);
         if (number >= 1 && number <= static_cast<double>(choices.size())) {
