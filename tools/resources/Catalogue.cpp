@@ -82,7 +82,7 @@ void Catalogue::declare(const Element& element) {
     } else if (tag == "palette") {
         assignAttributes(element, palette_);
     } else if (tag == "sheet") {
-        for (const auto& turn : turns(element, {})) {
+        for (const auto& turn : turns(element, Parameters())) {
             downloadedBySheet_[turn.fill(required(element, "name"))] = element.BoolAttribute("downloaded");
         }
     } else if (tag != "picture") {
@@ -91,7 +91,7 @@ void Catalogue::declare(const Element& element) {
 }
 
 void Catalogue::draw(const Element& picture, bool standIn) {
-    for (const auto& turn : turns(picture, palette_)) {
+    for (const auto& turn : turns(picture, Parameters(&palette_))) {
         const Element* row = picture.FirstChildElement("case");
         if (!row) add(picture, turn, standIn);
         for (; row; row = row->NextSiblingElement("case")) {

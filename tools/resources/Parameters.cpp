@@ -79,8 +79,9 @@ std::string modify(const std::string& value, const std::string& modifier) {
 
 const std::string& Parameters::get(std::string_view name) const {
     const auto found = values_.find(name);
-    if (found == values_.end()) throw std::runtime_error(fmt::format("unknown parameter '{}'", name));
-    return found->second;
+    if (found != values_.end()) return found->second;
+    if (palette_) return palette_->get(name);
+    throw std::runtime_error(fmt::format("unknown parameter '{}'", name));
 }
 
 std::string Parameters::fill(std::string_view text) const {

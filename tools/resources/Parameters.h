@@ -11,6 +11,9 @@ namespace vexhold::art {
 /// placeholders, `if` conditions and `each` ranges. Anything malformed throws std::runtime_error.
 class Parameters {
 public:
+    /// `get` turns to the palette, which must outlive these parameters, for names that are not set.
+    explicit Parameters(const Parameters* palette = nullptr) : palette_(palette) {}
+
     void set(const std::string& name, std::string value) { values_[name] = std::move(value); }
     bool has(std::string_view name) const { return values_.contains(name); }
     const std::string& get(std::string_view name) const;
@@ -28,6 +31,7 @@ private:
     std::string placeholder(std::string_view body) const;
     bool passes(std::string_view test) const;
 
+    const Parameters* palette_;
     std::map<std::string, std::string, std::less<>> values_;
 };
 
