@@ -2,8 +2,12 @@
 
 #include <cmath>
 #include <cstdint>
+#include <type_traits>
 
 namespace engine {
+
+template <class T>
+concept Number = std::is_arithmetic_v<T>;
 
 /// A place or a step in design points; y grows upwards. Braces accept any mix of numbers.
 struct Point {
@@ -11,7 +15,7 @@ struct Point {
     float y = 0;
 
     constexpr Point() = default;
-    constexpr Point(double x, double y) : x(static_cast<float>(x)), y(static_cast<float>(y)) {}
+    constexpr Point(Number auto x, Number auto y) : x(static_cast<float>(x)), y(static_cast<float>(y)) {}
 
     constexpr bool operator==(const Point&) const = default;
     constexpr Point operator+(Point other) const { return {x + other.x, y + other.y}; }
@@ -26,7 +30,7 @@ struct Size {
     float height = 0;
 
     constexpr Size() = default;
-    constexpr Size(double width, double height)
+    constexpr Size(Number auto width, Number auto height)
         : width(static_cast<float>(width)), height(static_cast<float>(height)) {}
 
     constexpr bool operator==(const Size&) const = default;

@@ -22,7 +22,7 @@ struct Placement {
     struct Spot : std::optional<Point> {
         Spot() = default;
         Spot(Point point) : optional(point) {}
-        Spot(double x, double y) : optional(Point{x, y}) {}
+        Spot(Number auto x, Number auto y) : optional(Point{x, y}) {}
     };
 
     Spot at;
