@@ -41,6 +41,18 @@ void Image::paste(const Image& other, int x, int y, int bleed) {
     cairo_fill(pen);
 }
 
+std::string Image::png() const {
+    std::string bytes;
+    const auto append = [](void* target, const unsigned char* data, unsigned length) {
+        static_cast<std::string*>(target)->append(data, data + length);
+        return CAIRO_STATUS_SUCCESS;
+    };
+    if (cairo_surface_write_to_png_stream(surface_.get(), append, &bytes) != CAIRO_STATUS_SUCCESS) {
+        throw std::runtime_error("cannot encode a PNG file");
+    }
+    return bytes;
+}
+
 void Image::savePng(const std::filesystem::path& file) const {
     if (cairo_surface_write_to_png(surface_.get(), file.c_str()) != CAIRO_STATUS_SUCCESS) {
         throw std::runtime_error(fmt::format("cannot write {}", file.string()));

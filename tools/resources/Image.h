@@ -24,6 +24,8 @@ public:
     /// outwards.
     void paste(const Image& other, int x, int y, int bleed = 0);
 
+    /// The bytes of a PNG file.
+    std::string png() const;
     void savePng(const std::filesystem::path& file) const;
 
 private:
