@@ -19,6 +19,9 @@ inline constexpr std::array<GoldPack, 4> kGoldPacks{{
     {"g200000", "vexhold.g200000", 200000},
 }};
 
+/// What a purchase is worth when the store reports a key that names no pack.
+inline constexpr int kGoldOfUnknownPack = 10;
+
 /// Null for a key that names no pack.
 constexpr const GoldPack* findGoldPack(std::string_view key) {
     for (const GoldPack& pack : kGoldPacks) {

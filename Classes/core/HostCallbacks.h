@@ -9,6 +9,9 @@ namespace vexhold::callbacks {
 /// A property list in the writable directory, with the texts "appId", "reward", "value" and "limit".
 inline constexpr char kRewardInfoFile[] = "rewardInfovexhold.svd";
 
+/// Adds the gold of the pack with this key and tells the status bars.
+void creditPurchase(const std::string& key);
+
 /// The pack with this key has been paid for. Without a purchase delegate it is credited here.
 void onSuccess(const std::string& productId);
 void onCancel();

@@ -45,7 +45,7 @@ bool saveToGallery(const std::string& picture) {
 }
 
 void purchase(const std::string& productId) {
-    engine::Director::instance().post([productId] {
+    engine::director().post([productId] {
         for (const GoldPack& pack : kGoldPacks) {
             if (pack.productId != productId) continue;
             callbacks::onSuccess(std::string(pack.key));
@@ -92,9 +92,9 @@ Value DesktopHost::call(const engine::host::Method& method, std::span<const Valu
     if (name == "requestPurchasing") purchase(text);
     if (name == "callSNSApp" && outlets.copyText) outlets.copyText(text);
     // Without this answer the castle would go on asking for a review for ever.
-    if (name == "requestReview") engine::Director::instance().post(callbacks::setReview);
+    if (name == "requestReview") engine::director().post(callbacks::setReview);
     if (name == "requestAdColony" || name == "requestUnityAds" || name == "requestChartboostReward") {
-        engine::Director::instance().post(callbacks::setReward);
+        engine::director().post(callbacks::setReward);
         return true;
     }
     return {};

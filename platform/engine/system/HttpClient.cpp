@@ -87,7 +87,16 @@ public:
 
     void waitForReplies() {
         std::unique_lock lock(mutex);
+        if (requests.empty()) return;
+        awaited = true;
+        changed.notify_all();
         changed.wait(lock, [this] { return requests.empty(); });
+        awaited = false;
+    }
+
+    void enterLockstep() {
+        const std::lock_guard lock(mutex);
+        lockstep = true;
     }
 
     /// Runs the completion of the oldest finished request, if there is one.
@@ -115,6 +124,8 @@ private:
     std::condition_variable_any changed;
     std::deque<Request> requests;
     std::deque<Response> responses;
+    bool lockstep = false;
+    bool awaited = false;
     std::jthread worker;  // last, so that it is joined before the queues go
 };
 
@@ -123,16 +134,22 @@ std::unique_ptr<Client>& client() {
     return instance;
 }
 
+Client& startedClient() {
+    if (!client()) client() = std::make_unique<Client>();
+    return *client();
+}
+
 void Client::work(std::stop_token stop) {
     std::unique_lock lock(mutex);
-    while (changed.wait(lock, stop, [this] { return !requests.empty(); }) && !stop.stop_requested()) {
+    const auto hasWork = [this] { return !requests.empty() && (awaited || !lockstep); };
+    while (changed.wait(lock, stop, hasWork) && !stop.stop_requested()) {
         const Request request = requests.front();
         lock.unlock();
         Response response = perform(request, stop);
         lock.lock();
         if (stop.stop_requested()) return;
         responses.push_back(std::move(response));
-        Director::instance().post([] {
+        director().post([] {
             if (client()) client()->completeOne();
         });
         requests.pop_front();
@@ -143,8 +160,7 @@ void Client::work(std::stop_token stop) {
 }  // namespace
 
 void post(Request request, std::weak_ptr<void> owner, Completion completion) {
-    if (!client()) client() = std::make_unique<Client>();
-    client()->post(std::move(request), std::move(owner), std::move(completion));
+    startedClient().post(std::move(request), std::move(owner), std::move(completion));
 }
 
 int inFlight() {
@@ -153,6 +169,10 @@ int inFlight() {
 
 void waitForReplies() {
     if (client()) client()->waitForReplies();
+}
+
+void enterLockstep() {
+    startedClient().enterLockstep();
 }
 
 void shutDown() {

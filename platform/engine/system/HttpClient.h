@@ -40,6 +40,10 @@ int inFlight();
 /// Blocks until every exchange has ended, so that the next frame completes them all.
 void waitForReplies();
 
+/// From now until `shutDown`, requests go out only inside `waitForReplies`. The frame in which a reply
+/// arrives then no longer depends on how fast the server is.
+void enterLockstep();
+
 /// Abandons every request and stops the worker. A later `post` starts it again.
 void shutDown();
 

@@ -1,0 +1,53 @@
+#include "core/AppDelegate.h"
+
+#include <cstdlib>
+
+#include "core/Common.h"
+#include "core/InterfaceJNI.h"
+#include "core/Navigation.h"
+#include "core/Pref.h"
+#include "engine/Director.h"
+#include "engine/render/Pictures.h"
+#include "engine/scene/Scene.h"
+#include "engine/system/Audio.h"
+#include "engine/system/Resources.h"
+
+namespace vexhold {
+namespace {
+
+constexpr long kFirstDenseOsVersion = 3;
+constexpr int kSecondsUntilRelogin = 3600;
+
+}  // namespace
+
+bool AppDelegate::onLaunch() {
+    chooseLayout();
+    navigation::openIntro();
+    return true;
+}
+
+void AppDelegate::chooseLayout() {
+    const std::string version = InterfaceJNI::getOSVersion();
+    const bool dense = version.empty() || std::strtol(version.c_str(), nullptr, 10) >= kFirstDenseOsVersion;
+    engine::director().setFrameInterval(1.0 / 60);
+    engine::director().setDesignSize({320, dense ? 568 : 480});
+    engine::pictures::setContentScale(dense ? 2 : 1);
+    engine::resources::setSearchFolder(dense ? "hd" : "sd");
+}
+
+void AppDelegate::onEnterBackground() {
+    engine::director().stopAnimation();
+    engine::audio::pauseMusic();
+}
+
+void AppDelegate::onEnterForeground() {
+    engine::director().startAnimation();
+    // Before registration the player has had no chance to choose, so the music plays.
+    if (pref::uid.get() == 0 || pref::isSound.get()) engine::audio::resumeMusic();
+
+    // A login in the future means that the device's clock was set back.
+    const auto away = Common::pastTimeCheck(pref::login_time.get());
+    if (away >= kSecondsUntilRelogin || away <= -kSecondsUntilRelogin) navigation::openHub();
+}
+
+}  // namespace vexhold
