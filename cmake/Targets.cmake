@@ -20,9 +20,14 @@ function(vexhold_test name)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 endfunction()
 
+# bench/run builds this target and runs whatever is in bench-bin/.
+add_custom_target(benchmarks)
+
 # vexhold_benchmark(<name> SOURCES <files> [LIBRARIES <targets>])
 function(vexhold_benchmark name)
     cmake_parse_arguments(arg "" "" "SOURCES;LIBRARIES" ${ARGN})
     add_executable(${name} ${arg_SOURCES})
     target_link_libraries(${name} PRIVATE ${arg_LIBRARIES} benchmark::benchmark_main)
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench-bin)
+    add_dependencies(benchmarks ${name})
 endfunction()

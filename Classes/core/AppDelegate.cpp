@@ -22,7 +22,7 @@ constexpr int kSecondsUntilRelogin = 3600;
 
 bool AppDelegate::onLaunch() {
     chooseLayout();
-    navigation::openIntro();
+    nav::toIntro();
     return true;
 }
 
@@ -47,7 +47,7 @@ void AppDelegate::onEnterForeground() {
 
     // A login in the future means that the device's clock was set back.
     const auto away = Common::pastTimeCheck(pref::login_time.get());
-    if (away >= kSecondsUntilRelogin || away <= -kSecondsUntilRelogin) navigation::openHub();
+    if (away >= kSecondsUntilRelogin || away <= -kSecondsUntilRelogin) nav::toHub();
 }
 
 }  // namespace vexhold

@@ -46,7 +46,7 @@ Sound* load(Cache<Sound>& cache, std::string_view name, Sound* (*read)(const cha
         if (Sound* sound = read(path->c_str())) {
             entry->second.reset(sound, free);
         } else {
-            log("cannot play {}: {}", name, Mix_GetError());
+            resources::reportMissing(name);
         }
     }
     return entry->second.get();

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <csignal>
+#include <filesystem>
+
+#include "engine/system/Digest.h"
+#include "engine/system/Files.h"
+#include "engine/system/Preferences.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+namespace files = engine::files;
+namespace prefs = engine::preferences;
+using namespace std::string_literals;
+
+class Preferences : public testing::Test {
+protected:
+    vexhold::test::TempSave save;
+    const std::string store = save.file(prefs::kFileName);
+};
+
+TEST_F(Preferences, KeepsWhatWasFlushedAndNothingElse) {
+    const std::string awkward = "魔王\tend\nend\n\\n\\\0\xff"s;
+    prefs::setString("name\t", awkward);
+    prefs::setInt("low", INT_MIN);
+    prefs::setBool("on", true);
+    prefs::setDouble("huge", 1e300);
+    ASSERT_TRUE(prefs::flush());
+    prefs::setInt("unflushed", 7);
+
+    prefs::reload();
+    EXPECT_EQ(prefs::getString("name\t"), awkward);
+    EXPECT_EQ(prefs::getInt("low"), INT_MIN);
+    EXPECT_TRUE(prefs::getBool("on"));
+    EXPECT_EQ(prefs::getDouble("huge"), 1e300);
+    EXPECT_EQ(prefs::getInt("huge"), INT_MAX);
+    EXPECT_EQ(prefs::getInt("unflushed"), 0);
+}
+
+TEST_F(Preferences, EveryUnreadableStoreIsSetAside) {
+    prefs::setInt("point", 1000);
+    prefs::flush();
+    const std::string whole = *files::read(store);
+    const std::string cutShort = whole.substr(0, whole.rfind("end"));
+
+    for (const std::string& damaged : {cutShort, "garbage"s}) {
+        files::write(store, damaged);
+        prefs::reload();
+        EXPECT_FALSE(prefs::contains("point"));
+        prefs::setInt("point", 1);
+        EXPECT_TRUE(prefs::flush());
+    }
+    EXPECT_EQ(files::read(store + ".damaged"), cutShort);
+    EXPECT_EQ(files::read(store + ".damaged2"), "garbage");
+}
+
+TEST_F(Preferences, AFailedFlushLosesNothing) {
+    prefs::setInt("point", 1);
+    prefs::flush();
+    const auto before = files::read(store);
+
+    std::filesystem::create_directory(store + ".tmp");
+    prefs::setInt("point", 2);
+    EXPECT_FALSE(prefs::flush());
+    EXPECT_EQ(files::read(store), before);
+
+    std::filesystem::remove(store + ".tmp");
+    EXPECT_TRUE(prefs::flush());
+    prefs::reload();
+    EXPECT_EQ(prefs::getInt("point"), 2);
+}
+
+TEST_F(Preferences, AKillWhileFlushingLeavesOneWholeStore) {
+    prefs::setString("ballast", std::string(200'000, 'x'));
+    prefs::flush();
+    for (int round = 1; round <= 12; ++round) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        for (int count = 1; child == 0; ++count) {
+            prefs::setInt("first", count);
+            prefs::setInt("last", count);
+            prefs::flush();
+        }
+        usleep(1700 * round);
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+
+        prefs::reload();
+        ASSERT_TRUE(prefs::contains("ballast"));
+        EXPECT_EQ(prefs::getInt("first"), prefs::getInt("last"));
+    }
+}
+
+TEST(Digest, MatchesThePublishedVectors) {
+    using namespace engine::digest;
+    for (const auto& [plain, coded] :
+         {std::pair{""s, ""}, {"f"s, "Zg=="}, {"fo"s, "Zm8="}, {"foo"s, "Zm9v"}, {"a\0"s, "YQA="}}) {
+        EXPECT_EQ(toBase64(plain), coded);
+        EXPECT_EQ(fromBase64(coded), plain);
+    }
+    for (const char* bad : {"Zg", "!!!!", "    "}) EXPECT_EQ(fromBase64(bad), "") << bad;
+    EXPECT_EQ(sha256("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+}
+
+}  // namespace
