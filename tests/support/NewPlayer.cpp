@@ -31,7 +31,7 @@ std::vector<std::string> ask(drive::Driver& driver, int mode, const std::string&
         {.url = Common::serverUrl(), .body = fmt::format("&m={}&p={}&cash=1", mode, parameters)}, reply,
         [reply](const engine::http::Response& response) { *reply = response; });
     driver.until("the server", [reply] { return reply->has_value(); });
-    auto fields = Common::split((*reply)->body, ",");
+    auto fields = Common::split((*reply)->body, ',');
     if (!(*reply)->succeeded || fields.size() < 2 || fields[0].find('-') != std::string::npos) {
         throw drive::Failure(fmt::format("mode {} was answered with \"{}\"", mode, (*reply)->body));
     }
@@ -80,7 +80,7 @@ void installDownloads(drive::Driver& driver, const std::string& resolution) {
         fs::create_symlink(fs::exists(ofResolution) ? ofResolution : downloads / name,
                            engine::files::writablePath(name));
         DB::regdlData(number, name, static_cast<FileType>(std::stoi(list[at + 2])), std::stoi(list[at + 3]));
-        DB::setisDLCheck(number, DownloadState::Downloaded);
+        DB::setisDLCheck(number, DownloadState::Stored);
     }
 }
 
