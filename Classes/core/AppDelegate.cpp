@@ -30,7 +30,7 @@ void AppDelegate::chooseLayout() {
     const std::string version = InterfaceJNI::getOSVersion();
     const bool dense = version.empty() || std::strtol(version.c_str(), nullptr, 10) >= kFirstDenseOsVersion;
     engine::director().setFrameInterval(1.0 / 60);
-    engine::director().setDesignSize({320, dense ? 568 : 480});
+    engine::director().setDesignSize({320, dense ? 568.0 : 480.0});
     engine::pictures::setContentScale(dense ? 2 : 1);
     engine::resources::setSearchFolder(dense ? "hd" : "sd");
 }

@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
     try {
         if (options.dataDir.empty()) options.dataDir = defaultDataFolder();
-        Window window({320, options.shortScreen ? 480 : 568});
+        Window window({320, options.shortScreen ? 480.0 : 568.0});
         options.outlets = window.outlets();
         engine::audio::openDevice();
         const RunningGame game(options, std::make_unique<vexhold::AppDelegate>());

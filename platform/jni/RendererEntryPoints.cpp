@@ -49,7 +49,6 @@ private:
 };
 
 std::unique_ptr<Surface>& surface() {
-    director();  // made first, so that it outlives the surface attached to it
     static std::unique_ptr<Surface> current;
     return current;
 }
