@@ -26,6 +26,8 @@ using testing::ElementsAre;
 /// The game's two-way talk with the desktop's host.
 class Host : public testing::Test {
 protected:
+    ~Host() override { engine::director().shutDown(); }
+
     test::TempSave save;
     std::vector<std::string> heard;
     desktop::DesktopHost host{
