@@ -82,6 +82,7 @@ void DB::setWorldBattleResult(int winworldno, int loseworldno, int winnum, int s
     const int found = file.number(
         "SELECT no FROM tmp_world_battle_result WHERE winworldno = ? AND loseworldno = ? AND status = ?",
         winworldno, loseworldno, status);
+    if (file.error()) fmt::print("setWorldBattleResult errcheck1={}\n", file.error());
     fmt::print("setWorldBattleResult CHECK1 check={}\n", found);
     if (found != 0) {
         file.write("UPDATE tmp_world_battle_result SET winnum = ? WHERE no = ?", winnum, found);
@@ -91,6 +92,8 @@ void DB::setWorldBattleResult(int winworldno, int loseworldno, int winnum, int s
                           winworldno, loseworldno, winnum, status)) {
         fmt::print("setWorldBattleResult CHECK2 winworldno={} loseworldno={} winnum={}  status={}\n",
                    winworldno, loseworldno, winnum, status);
+    } else {
+        fmt::print("setWorldBattleResult errcheck2={}\n", file.error());
     }
 }
 

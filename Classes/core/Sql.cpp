@@ -68,6 +68,10 @@ int Connection::insertedRow() const {
     return static_cast<int>(sqlite3_last_insert_rowid(handle));
 }
 
+int Connection::error() const {
+    return sqlite3_errcode(handle);
+}
+
 int Connection::changedRows() const {
     return sqlite3_changes(handle);
 }

@@ -119,6 +119,8 @@ public:
     }
 
     int insertedRow() const;
+    /// SQLite's code for why the last statement failed, or 0.
+    int error() const;
 
 private:
     int changedRows() const;
