@@ -131,8 +131,9 @@ public:
 
     // Battle records
 
-    /// Stores the record dated now, whatever its `date`.
-    static void regAggressionRecode(const AttackRecord& record);
+    /// Stores the record dated now, whatever its `date`. Returns its number, or 0 when it could not be
+    /// stored.
+    static int regAggressionRecode(const AttackRecord& record);
     /// The newest record dated after `date`.
     static std::optional<AttackRecord> sendAggressionRecode(const std::string& date);
     static std::optional<AttackRecord> getAggressionRecode(int no);

@@ -31,12 +31,14 @@ static std::optional<int> wins(sql::Connection& file, int winner, int loser, int
         winner, loser, status);
 }
 
-void DB::regAggressionRecode(const AttackRecord& record) {
-    playerFile().write(
+int DB::regAggressionRecode(const AttackRecord& record) {
+    auto file = playerFile();
+    const bool stored = file.write(
         "INSERT INTO aggression_recode (date, battle_uno, battle_uname, getpoint, getexp, isDead, "
         "battle_point, battle_exp, battle_enemynum, worldno) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
         Common::nowDateStr(), record.battle_uno, record.battle_uname, record.getpoint, record.getexp,
         record.isDead, record.battle_point, record.battle_exp, record.battle_enemynum, record.worldno);
+    return stored ? file.insertedRow() : 0;
 }
 
 std::optional<AttackRecord> DB::sendAggressionRecode(const std::string& date) {

@@ -66,7 +66,7 @@ bool ServerClient::admit(const Reply& reply, const ErrorNumbers& errors) {
 void ServerClient::ErrPop(ErrorKind kind, std::optional<int> number) {
     myHttpReqEnd();
     const ErrorText text = errorText(kind);
-    const auto popup = ui::Popup::plain(Frame::A, owner, {.z = 50, .tag = kErrorTag});
+    const auto popup = ui::Popup::plain(Frame::A, owner, {.z = layout.errorZ, .tag = kErrorTag});
     if (number) {
         popup.text(text.title, ui::bold(18, kInk), {0, 60});
         popup.text(text.message, ui::regular(16, kAlertRed), {0, 20});

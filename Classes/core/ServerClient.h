@@ -51,6 +51,7 @@ public:
         int loadingZ = 0;
         /// How far below the centre the button of a numbered error popup sits.
         float errorButtonDrop = 60;
+        int errorZ = 50;
     };
 
     explicit ServerClient(engine::Layer& screen) : owner(screen) {}

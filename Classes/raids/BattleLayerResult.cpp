@@ -1,0 +1,143 @@
+// A battle's result popup, and the video of it that the host can record.
+
+#include <fmt/printf.h>
+
+#include "core/Common.h"
+#include "core/DB.h"
+#include "core/GuardedWrite.h"
+#include "core/Hammer.h"
+#include "core/InterfaceJNI.h"
+#include "core/ui/Ui.h"
+#include "raids/BattleLayer.h"
+
+namespace vexhold {
+
+using namespace engine;
+
+namespace {
+
+enum Tag { kRecordItemTag = 200, kRecordTag = 210, kRecordDialogTag = 220 };
+
+Point recordButtonPlace() {
+    return ui::fromCentre(-120, 180);
+}
+
+}  // namespace
+
+void BattleLayer::BattleFinView() {
+    DB::delBrainwashListALL(army.marker);
+    {
+        GuardedWrite guard(Guard::BattleInfo);
+        pref::stockexp.add(record.getexp);
+        pref::stockpoint.add(record.getpoint);
+        pref::isBattle.set(true);
+        // The two counters are named from the defenders' side.
+        (isWon() ? pref::battlelosecnt : pref::battlewincnt).add(1);
+    }
+
+    const auto popup = ui::Popup::plain(Frame::B, ui::backdrop(*this, {.z = 100, .tag = kResultTag}));
+    popup.picture("ribbon3.png", {0, 150});
+    giveHammer(popup);
+
+    King& rival = popup.add(makeKing(opponent.kingno), {0, 10});
+    rival.setAnchor(anchor::bottom);
+    if (isWon()) {
+        rival.kingDead();
+        popup.text(fmt::sprintf("擊敗%s魔王！", opponent.uname), ui::bold(16, kAlertRed), {0, 120});
+    } else {
+        rival.kingMove(3);
+        popup.text(fmt::sprintf("被%s魔王反攻…", opponent.uname), ui::bold(16, kNoteBlue), {0, 120});
+    }
+    addResultRow(popup, "獲得惡名值", fmt::sprintf("%dex", record.getexp), -20, 16);
+    addResultRow(popup, "獲得金幣", fmt::sprintf("%dG", record.getpoint), -40, 16);
+    addResultRow(popup, "被打敗的人數", fmt::sprintf("%d人", defeated), -60, 16);
+    addResultRow(popup, "捕獲的人數", fmt::sprintf("%d人", record.battle_enemynum), -80, 16);
+    addResultButtons(popup);
+    scheduleOnce(&BattleLayer::battleRecStopUpdate, 2);
+}
+
+void BattleLayer::giveHammer(const ui::Popup& popup) const {
+    const auto itemno = raid::drawHammer(pref::flagitious.get(), opponent.flagitious);
+    if (!itemno || !isWon()) return;
+    DB::regHammerData(*itemno);
+    const auto hammer = Hammer::create(*itemno);
+    if (!hammer) return;
+    popup.add(hammer, {0, 30}).setScale(0.4f);
+    hammer->runAction(act::spawn({act::scaleTo(2, 1), act::rotateBy(2, 5 * 360), act::moveBy(2, {60, 0})}));
+}
+
+void BattleLayer::addResultButtons(const ui::Popup& popup) {
+    const auto video =
+        recording == Recording::None ? nullptr : ui::button(ui::kVideoIcon, [this] { battleMovieUp(); });
+    if (isWon()) {
+        ui::addShareRow(
+            popup, {0, -120}, [this](ui::ShareApp app) { pushSNSBtn(app); }, video);
+    } else if (video) {
+        popup.row({video}, {.at = {0, -120}, .priority = kPopupExtraPriority});
+    }
+    popup.ok({0, isWon() || video ? -184.f : -124.f}, [this] { pushBattleFinBtn(); });
+}
+
+void BattleLayer::pushBattleFinBtn() {
+    removeChildByTag(kResultTag);
+    Common::soundData(Sound::Select);
+    const auto rank = isOwnWorld() ? std::nullopt : raid::drawRecruitRank();
+    if (rank && isWon()) {
+        nav::toWorldRecruit(opponent.worldno, *rank);
+    } else {
+        nav::toAttackMenu();
+    }
+}
+
+void BattleLayer::pushSNSBtn(ui::ShareApp app) const {
+    ui::shareScreen(app, "\n魔王" + opponent.uname + "被打得落花流水!", "battlewin_screenshot.png");
+}
+
+void BattleLayer::addRecordButton() {
+    ui::addButton(*this, ui::Face{"button_rec1.png"}.shifted(), [this] { battleRecStartView(); },
+                  {.at = recordButtonPlace(), .tag = kRecordTag})
+        .setTag(kRecordItemTag);
+}
+
+void BattleLayer::battleRecStartView() {
+    auto& backdrop = ui::backdrop(*this, {.z = 50, .tag = kRecordDialogTag});
+    backdrop.chgLayerColor(kInk, 200);
+    const auto popup = ui::Popup::plain(Frame::A, backdrop);
+    popup.picture("button_rec1.png", {0, 50});
+    popup.text("錄製挑戰對手\n動畫嗎？", ui::bold(16, kInk).boxed({200, 100}), {0, 0});
+    popup.row({ui::button(ui::kYes, [this] { battleRecStart(); }),
+               ui::button(ui::kNo, [this] { battleRecCloseBtn(); })},
+              {.at = {0, -50}, .padding = 40});
+}
+
+void BattleLayer::battleRecCloseBtn() {
+    Common::soundData(Sound::Back);
+    removeChildByTag(kRecordDialogTag);
+}
+
+void BattleLayer::battleRecStart() {
+    Common::soundData(Sound::Select);
+    removeChildByTag(kRecordDialogTag);
+    removeChildByTag(kRecordTag);
+    add(Sprite::create("button_rec2.png"), {.at = recordButtonPlace(), .tag = kRecordTag});
+    InterfaceJNI::initKamcord();
+    InterfaceJNI::recStartKamcord();
+    recording = Recording::Running;
+}
+
+void BattleLayer::battleRecStopUpdate() {
+    if (recording != Recording::Running) return;
+    battleRecStop(isWon() ? "擊敗" + opponent.uname + "魔王!" : "被" + opponent.uname + "魔王反攻・・・");
+}
+
+void BattleLayer::battleRecStop(const std::string& title) {
+    removeChildByTag(kRecordTag);
+    InterfaceJNI::recStopKamcord(title);
+    recording = Recording::Stopped;
+}
+
+void BattleLayer::battleMovieUp() const {
+    if (recording == Recording::Stopped) InterfaceJNI::showViewKamcord();
+}
+
+}  // namespace vexhold
