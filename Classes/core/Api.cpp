@@ -8,13 +8,6 @@
 
 namespace vexhold::api {
 
-namespace {
-
-// The longest honest reply, a full castle or fifty notices, is a few dozen kilobytes.
-constexpr std::size_t kMaxReplyBytes = 1 << 20;
-
-}  // namespace
-
 std::string credentials() {
     return list(pref::uid.get(), pref::checkkey.get());
 }

@@ -11,6 +11,11 @@ namespace vexhold::api {
 
 using Request = engine::http::Request;
 
+/// Seconds between an accepted reply and a chain's next step.
+inline constexpr float kStepPause = 0.1f;
+/// The longest honest reply, a full castle or fifty notices, is a few dozen kilobytes.
+inline constexpr std::size_t kMaxReplyBytes = 1 << 20;
+
 /// Numbers and texts joined by commas.
 template <class First, class... Rest>
 std::string list(const First& first, const Rest&... rest) {

@@ -58,7 +58,7 @@ void ServerClient::exchange(api::Request request, OnReply onReply) {
 
 bool ServerClient::admit(const Reply& reply, const ErrorNumbers& errors) {
     if (reply.accepted()) return true;
-    if (reply.arrived()) log("err1 = {:.40} err2 = {:.40}", reply.text(0), reply.text(1));
+    if (reply.arrived()) fmt::printf("err1 = %.40s err2 = %.40s\n", reply.text(0), reply.text(1));
     ErrPop(errors.kind, reply.arrived() ? errors.refused : errors.failed);
     return false;
 }

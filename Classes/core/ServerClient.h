@@ -79,6 +79,8 @@ public:
 
     /// Whether the reply was accepted; if not, the error popup is shown.
     bool admit(const Reply& reply, const ErrorNumbers& errors = {});
+    /// Shows the error popup for an accepted reply that lacks what the step needs.
+    void refuse(const ErrorNumbers& errors = {}) { ErrPop(errors.kind, errors.refused); }
 
     /// Replaces the loading popup by the error popup, and turns the screen's own touches off until it closes.
     void ErrPop(ErrorKind kind = ErrorKind::Communication, std::optional<int> number = {});

@@ -3,6 +3,9 @@
 #include "engine/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/system/Log.h"
+#include "startup/DummyLayer.h"
+#include "startup/DummyMenuLayer.h"
+#include "startup/IntroLayer.h"
 
 namespace vexhold::nav {
 
@@ -18,15 +21,15 @@ void open(Args... args) {
 }  // namespace
 
 void toIntro() {
-    log("no screen yet: toIntro");
+    open<IntroLayer>();
 }
 
 void toHub() {
-    log("no screen yet: toHub");
+    open<DummyLayer>();
 }
 
-void toRouter(Route) {
-    log("no screen yet: toRouter");
+void toRouter(Route target) {
+    open<DummyMenuLayer>(target);
 }
 
 void toCastle() {

@@ -2,7 +2,6 @@
 
 #include "core/Common.h"
 #include "core/ui/Screen.h"
-#include "engine/Director.h"
 
 namespace vexhold::ui {
 
@@ -11,7 +10,7 @@ using namespace engine;
 namespace {
 
 std::string captureScreen(const std::string& file) {
-    std::string path = Common::saveScreenShot(windowSize(), windowCentre(), file);
+    std::string path = Common::saveScreenShot(file);
     Common::soundData(Sound::Select);
     return path;
 }

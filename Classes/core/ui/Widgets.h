@@ -98,7 +98,7 @@ engine::Ref<engine::Sprite> flipBook(const std::string& first, const std::string
 /// Puts a speech bubble `gap` above the speaker's box.
 engine::Sprite& addSpeechBubble(engine::Node& speaker, std::string words, float gap = 10);
 
-/// Master data and notices write a line break as "/".
+/// The master data writes a line break as "/".
 std::string withLineBreaks(std::string text);
 
 }  // namespace vexhold::ui

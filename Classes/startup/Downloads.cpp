@@ -1,0 +1,135 @@
+#include "startup/Downloads.h"
+
+#include <fmt/printf.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+#include "core/Common.h"
+#include "core/DB.h"
+#include "core/HostCallbacks.h"
+#include "core/InterfaceJNI.h"
+#include "core/Random.h"
+#include "engine/render/Pictures.h"
+#include "engine/system/Files.h"
+#include "engine/system/Preferences.h"
+#include "startup/PartnerApps.h"
+
+namespace vexhold::downloads {
+
+using namespace engine;
+
+namespace {
+
+constexpr std::size_t kLongestName = 100;
+constexpr auto kFetchTimeout = std::chrono::minutes(2);
+
+/// Beginnings rather than whole names, so that journals and temporary copies are covered too.
+constexpr std::string_view kOwnFiles[] = {db_file_name, basedb_file_name,           preferences::kFileName,
+                                          "migration",  callbacks::kRewardInfoFile, partners::kSeenAppsFile};
+
+// Some devices' file systems ignore case.
+bool beginsWith(std::string_view name, std::string_view beginning) {
+    const auto lower = [](unsigned char letter) { return std::tolower(letter); };
+    return std::ranges::equal(name.substr(0, beginning.size()), beginning, {}, lower, lower);
+}
+
+std::vector<Download> onlySafe(std::vector<Download> rows) {
+    std::erase_if(rows, [](const Download& row) { return !isSafeName(row.filename); });
+    return rows;
+}
+
+std::string pathOf(const Download& file) {
+    return files::writablePath(file.filename);
+}
+
+const char* resolutionFolder(FileType type) {
+    if (type != FileType::Image && type != FileType::Sheet) return "";
+    const std::string version = InterfaceJNI::getOSVersion();
+    return !version.empty() && Common::toInteger(version) < 3 ? "sd/" : "hd/";
+}
+
+}  // namespace
+
+bool isSafeName(std::string_view name) {
+    const auto isPlain = [](char c) {
+        return Common::isStringAlnum({&c, 1}) || c == '.' || c == '_' || c == '-';
+    };
+    // What a host keeps beside the save (its lock, its folders) has no extension.
+    const bool hasExtension = name.find('.') != std::string_view::npos;
+    return hasExtension && name.size() <= kLongestName && name.front() != '.' &&
+           std::ranges::all_of(name, isPlain) &&
+           std::ranges::none_of(kOwnFiles, [name](std::string_view own) { return beginsWith(name, own); });
+}
+
+void merge(const Reply& list) {
+    constexpr std::size_t kFields = 5;
+    for (std::size_t record = 0; record < list.size() / kFields; ++record) {
+        const std::size_t at = 1 + record * kFields;
+        const int fileno = list.integer(at);
+        const std::string name = list.text(at + 1);
+        const int type = list.integer(at + 2);
+        const int version = list.integer(at + 3);
+        if (!isSafeName(name)) continue;
+
+        const auto stored = DB::getdlData(fileno);
+        if (stored && stored->filever >= version) continue;
+        if (stored) {
+            fmt::printf("new download list fileno=%d filetype=%d\n", fileno, type);
+        } else {
+            fmt::printf("no download list  fileno=%d\n", fileno);
+        }
+        DB::regdlData(fileno, name, static_cast<FileType>(type), version);
+    }
+}
+
+void requeueLostFiles() {
+    for (const Download& file : onlySafe(DB::getdlDataList(DownloadState::Stored))) {
+        if (!files::exists(pathOf(file))) DB::setisDLCheck(file.fileno, DownloadState::Pending);
+    }
+}
+
+std::vector<Download> pending() {
+    return onlySafe(DB::getdlDataList(DownloadState::Pending));
+}
+
+api::Request beginFetch(const Download& file) {
+    if (files::remove(pathOf(file))) fmt::printf("delfile %s\n", file.filename);
+    return {.url = fmt::format("{}{}{}?{}", Common::downloadUrl(), resolutionFolder(file.filetype),
+                               file.filename, draw::below(100) + 1),
+            .tag = std::to_string(file.fileno),
+            .timeout = kFetchTimeout};
+}
+
+void store(const Download& file, std::string_view bytes) {
+    const std::string path = pathOf(file);
+    const bool written = !bytes.empty() && files::write(path, bytes);
+    fmt::printf(written ? "fopen OK\n" : "fopen NG\n");
+    if (!written) return;
+    DB::setisDLCheck(file.fileno, DownloadState::Stored);
+    if (file.filetype == FileType::Sheet) {
+        fmt::printf("delplist=%s\n", path);
+        pictures::unloadSheet(path);
+    } else if (file.filetype == FileType::Image) {
+        fmt::printf("delimg=%s\n", path);
+        pictures::forgetTexture(path);
+    }
+}
+
+void loadSheets() {
+    for (const Download& list : onlySafe(DB::getdlDataTypeList(FileType::Sheet))) {
+        // A sheet whose image is still to come is loaded by the synchronisation after the download.
+        const auto image = std::filesystem::path(pathOf(list)).replace_extension(".png");
+        if (files::exists(image)) pictures::loadSheet(pathOf(list));
+    }
+}
+
+void deleteAll() {
+    for (const Download& file : DB::getdlDataList(DownloadState::Any)) {
+        if (isSafeName(file.filename)) files::remove(pathOf(file));
+        DB::deldlData(file.fileno);
+    }
+}
+
+}  // namespace vexhold::downloads

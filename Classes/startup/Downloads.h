@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "core/Api.h"
+#include "core/Reply.h"
+#include "core/Rows.h"
+
+/// The pictures that the server hands out, and the table that records them. A file's name comes from outside
+/// and becomes a path, so nothing here touches a file whose name fails `isSafeName`, whether the name has
+/// just arrived or was stored earlier.
+namespace vexhold::downloads {
+
+/// Whether this is a plain file name, and not that of one of the player's own files.
+bool isSafeName(std::string_view name);
+
+/// Makes the announced files pending that are new or have a higher version than the stored one.
+void merge(const Reply& list);
+/// Makes the downloaded files pending again that are no longer there.
+void requeueLostFiles();
+/// Newest first.
+std::vector<Download> pending();
+
+/// Deletes the file's old version and gives the request for the new one.
+api::Request beginFetch(const Download& file);
+/// Writes the file whole and marks it downloaded, or else leaves it pending.
+void store(const Download& file, std::string_view bytes);
+
+void loadSheets();
+/// Deletes every file and its row, so that all are fetched again.
+void deleteAll();
+
+}  // namespace vexhold::downloads

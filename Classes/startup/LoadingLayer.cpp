@@ -1,0 +1,201 @@
+#include "startup/LoadingLayer.h"
+
+#include <fmt/printf.h>
+
+#include <cmath>
+#include <ctime>
+
+#include "core/Common.h"
+#include "core/InterfaceJNI.h"
+#include "core/ParamManager.h"
+#include "core/Pref.h"
+#include "core/Random.h"
+#include "core/ui/Sheets.h"
+#include "core/ui/Ui.h"
+#include "engine/system/Audio.h"
+#include "startup/CastleEntry.h"
+#include "startup/DownloadFile.h"
+#include "startup/Downloads.h"
+#include "startup/StartRegLayer.h"
+#include "startup/Upkeep.h"
+
+namespace vexhold {
+
+using namespace engine;
+
+namespace {
+
+constexpr ErrorNumbers kIdentityErrors{228, 227};
+constexpr ErrorNumbers kAdErrors{222, 223};
+constexpr double kClockToleranceSeconds = 1800;
+constexpr int kLastMoteLevel = 10;
+
+enum class AdPlace { Banner = 1, Video };
+
+bool isRegistered() {
+    return pref::uid.get() != 0;
+}
+
+/// The steps before registration go out under a guest's number and key.
+std::string credentialsOrGuest() {
+    const std::string key = pref::checkkey.get();
+    return api::list(isRegistered() ? pref::uid.get() : 1, key.empty() ? "start" : key);
+}
+
+void storeAdSetting(const Reply& reply, int mode, AdPlace place, pref::Int setting) {
+    constexpr int kFirstNetwork = 1;
+    if (!reply.arrived()) return;
+    fmt::printf("m=%d errcheck =%d code=%d placeno=%d\n", mode, reply.integer(0), reply.integer(2),
+                reply.integer(3));
+    if (!reply.accepted()) {
+        setting.set(kFirstNetwork);
+    } else if (reply.integer(3) == code(place)) {
+        setting.set(reply.integer(2));
+    }
+    pref::flush();
+}
+
+bool isDateTime(const std::string& text) {
+    std::tm fields{};
+    return strptime(text.c_str(), "%Y-%m-%d %H:%M:%S", &fields) != nullptr;
+}
+
+void requestBannerOnce() {
+    ParamManager& run = *ParamManager::getInstance();
+    if (run.getShowAd()) return;
+    InterfaceJNI::requestAdMob();
+    run.setShowAd(true);
+}
+
+}  // namespace
+
+LoadingLayer::LoadingLayer() : ServerClient(static_cast<Layer&>(*this)) {
+    draw::reseed();
+    ui::addBackground(*this);
+    myHttpReqStart();
+}
+
+void LoadingLayer::onEnterFinished() {
+    downloads::requeueLostFiles();
+    sheets::load({"trap1", "strap1", "enemy1", "senemy1"});
+    downloads::loadSheets();
+    audio::preloadMusic("1180.mp3");
+    audio::preloadMusic("1180_tempo.mp3");
+    next(&LoadingLayer::read_version);
+}
+
+void LoadingLayer::onExit() {
+    myHttpReqEnd();
+}
+
+void LoadingLayer::retry(ErrorKind) {
+    nav::toHub();
+}
+
+void LoadingLayer::sendThen(api::Request request, const ErrorNumbers& errors, Step step) {
+    send(
+        std::move(request), [this, step](const Reply&) { next(step); }, errors);
+}
+
+void LoadingLayer::read_version() {
+    send(api::request(3, api::list(credentialsOrGuest(), 1)), &LoadingLayer::read_versionCB, {214, 221});
+}
+
+void LoadingLayer::read_versionCB(const Reply& reply) {
+    const int installed = pref::version_key.get();
+    if (isRegistered() && installed < reply.integer(1)) return ErrPop(ErrorKind::NewVersion, 201);
+    if (pref::version_check.get() < installed) {
+        upkeep::upgradeSave();
+        dataUpgraded = true;
+        pref::version_check.set(installed);
+        pref::flush();
+    }
+    next(isRegistered() ? &LoadingLayer::regist_uuid : &LoadingLayer::get_downloadlist);
+}
+
+void LoadingLayer::regist_uuid() {
+    send(api::asPlayer(17), &LoadingLayer::regist_uuidCB, kIdentityErrors);
+}
+
+void LoadingLayer::regist_uuidCB(const Reply& reply) {
+    const std::string registered = reply.text(1);
+    if (registered.empty()) return refuse(kIdentityErrors);
+    if (pref::user_uuid.get().empty()) {
+        pref::user_uuid.set(registered);
+        pref::flush();
+    }
+    // The save has moved to another device.
+    if (pref::user_uuid.get() != registered) return ErrPop(ErrorKind::Authentication, 226);
+    next(&LoadingLayer::get_downloadlist);
+}
+
+void LoadingLayer::get_downloadlist() {
+    send(api::request(16, credentialsOrGuest()), &LoadingLayer::get_downloadlistCB, {224, 225});
+}
+
+void LoadingLayer::get_downloadlistCB(const Reply& reply) {
+    downloads::merge(reply);
+    next(downloads::pending().empty() ? &LoadingLayer::get_adinfo : &LoadingLayer::changeDLFile);
+}
+
+void LoadingLayer::changeDLFile() {
+    director().replaceScene(DownloadFile::scene());
+}
+
+void LoadingLayer::get_adinfo() {
+    exchange(api::request(15, credentialsOrGuest()), &LoadingLayer::get_adinfoCB);
+}
+
+void LoadingLayer::get_adinfoCB(const Reply& reply) {
+    storeAdSetting(reply, 15, AdPlace::Banner, pref::adinfo);
+    if (admit(reply, kAdErrors)) next(&LoadingLayer::get_adMoveinfo);
+}
+
+void LoadingLayer::get_adMoveinfo() {
+    exchange(api::request(18, credentialsOrGuest()), &LoadingLayer::get_adMoveinfoCB);
+}
+
+void LoadingLayer::get_adMoveinfoCB(const Reply& reply) {
+    storeAdSetting(reply, 18, AdPlace::Video, pref::adMoveinfo);
+    if (admit(reply, kAdErrors)) next(&LoadingLayer::check_time);
+}
+
+void LoadingLayer::check_time() {
+    api::Request request = api::asPlayer(99);
+    request.url = Settings::shared().api("ntimer.php");
+    request.tag = "mode timecheck";
+    exchange(std::move(request), &LoadingLayer::check_timeCB);
+}
+
+// Revivals, timed effects and the gold earned while away all trust the device's clock.
+void LoadingLayer::check_timeCB(const Reply& reply) {
+    if (reply.body() == "-9999") return ErrPop(ErrorKind::Maintenance, 204);
+    if (!isDateTime(reply.body())) return ErrPop(ErrorKind::Busy, 202);
+    if (std::abs(Common::pastGmtTimeCheck(reply.body())) >= kClockToleranceSeconds) {
+        return ErrPop(ErrorKind::Clock, 206);
+    }
+    next(isRegistered() ? &LoadingLayer::get_battledata : &LoadingLayer::changeScene);
+}
+
+void LoadingLayer::changeScene() {
+    if (!isRegistered()) {
+        audio::playMusic("game_image25.mp3");
+        return director().replaceScene(StartRegLayer::scene());
+    }
+    startCastleSounds();
+    requestBannerOnce();
+    upkeep::clampGoldAndExperience();
+    if (dataUpgraded) upkeep::refreshMonsterTraits();
+    unloadSheetsForCastle();
+
+    const bool charm = pref::isMode.get() != 0;
+    if (!charm && hasConqueredTheWorld()) {
+        nav::toCharmPrologue();
+    } else if (charm && pref::motelevel.get() >= kLastMoteLevel) {
+        nav::toRouter(Route::CharmEnding);
+    } else {
+        nav::toCastle();
+    }
+}
+
+}  // namespace vexhold

@@ -1,0 +1,109 @@
+#include "startup/Notices.h"
+
+#include <algorithm>
+
+#include "core/DB.h"
+#include "core/GuardedWrite.h"
+#include "core/InterfaceJNI.h"
+#include "core/Pref.h"
+#include "core/Saturate.h"
+#include "core/ui/Popup.h"
+#include "startup/Upkeep.h"
+
+namespace vexhold::notices {
+
+namespace {
+
+/// The advisor's two forms. A player has at most one of them, and it comes with values of its own.
+struct Advisor {
+    int monsterno;
+    int hp;
+    pref::Bool given;
+};
+constexpr Advisor kAdvisors[] = {{99, 200, pref::mons99}, {98, 220, pref::mons98}};
+constexpr int kAdvisorRarity = 5;
+
+void giveMonster(int monsterno) {
+    const Personality personality = drawPersonality();
+    const auto kind = DB::findMonster(monsterno);
+    if (!kind) return;
+
+    const auto advisor = std::ranges::find(kAdvisors, monsterno, &Advisor::monsterno);
+    if (advisor == std::end(kAdvisors)) {
+        DB::regMonsStatus(monsterno, kind->hp, personality, kind->attribute, kind->rare);
+    } else {
+        const auto isOwned = [](const Advisor& form) { return DB::getMyMonsCnt(form.monsterno) > 0; };
+        if (std::ranges::any_of(kAdvisors, isOwned)) return;
+        DB::regMonsStatus(monsterno, advisor->hp, personality, Attribute::Evil, kAdvisorRarity);
+        const GuardedWrite guard(Guard::Param);
+        advisor->given.set(true);
+    }
+    DB::setZukanList(monsterno, ZukanType::Monster);
+}
+
+void clean(Cleaning cleaning) {
+    if (cleaning == Cleaning::Castle) return upkeep::clearCastle();
+    DB::init_app();
+    upkeep::clearCastle();
+    upkeep::dropUnknownKinds();
+    // The next synchronisation takes the server's word for it.
+    pref::user_uuid.set("");
+    pref::flush();
+}
+
+/// False for a kind that carries nothing.
+bool apply(const Notice& notice, Cleaning cleaning) {
+    if (notice.info_id == "point") {
+        const GuardedWrite guard(Guard::UserInfo);
+        pref::point.set(std::min(saturatingAdd(pref::point.get(), notice.info_val), pref::kMaxPoint));
+    } else if (notice.info_id == "rticket") {
+        const GuardedWrite guard(Guard::UserInfo);
+        pref::rticket.add(notice.info_val);
+    } else if (notice.info_id == "mons") {
+        giveMonster(notice.info_val);
+    } else if (notice.info_id == "clean") {
+        clean(cleaning);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool isLink(const Notice& notice) {
+    return notice.info_id == "infourl";
+}
+
+void addPopup(engine::Node& screen, const Notice& notice, PopupHandlers handlers) {
+    const auto popup = ui::Popup::plain(Frame::A, ui::backdrop(screen, {.tag = kPopupTag}));
+    if (isLink(notice)) {
+        popup.text("通知", ui::bold(16, kInk), {0, 60});
+        popup.text(notice.comment, ui::regular(14, kInk), {0, 10});
+        popup.text("需要確認嗎？", ui::bold(16, kAlertRed), {0, -30});
+        popup.row({ui::button(ui::kYes.shifted(), std::move(handlers.openLink)),
+                   ui::button(ui::kNo.shifted(), std::move(handlers.declineLink))},
+                  {.at = {0, -60}, .padding = 10});
+    } else {
+        popup.text(notice.title, ui::bold(18, kInk), {0, 60});
+        popup.text(notice.comment, ui::regular(16, kInk), {0, 10});
+        popup.ok({0, -60}, std::move(handlers.ok), ui::Pressed::Shifted);
+    }
+}
+
+void take(int infono, Cleaning cleaning) {
+    // The server repeats a notice until it hears that it was read, and that report can fail.
+    const auto notice = DB::getInfoData(infono);
+    if (notice && !notice->isCheck && apply(*notice, cleaning)) DB::setInfoCheck(notice->infono);
+}
+
+void openLink(int infono) {
+    const auto notice = DB::getInfoData(infono);
+    if (notice && isLink(*notice) && !notice->title.empty()) InterfaceJNI::openPage(notice->title);
+}
+
+api::Request readReport(int infono) {
+    return api::asPlayer(14, infono);
+}
+
+}  // namespace vexhold::notices

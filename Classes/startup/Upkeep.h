@@ -1,0 +1,30 @@
+#pragma once
+
+/// Work on the save as a whole: its first values, its upgrade and its repairs.
+namespace vexhold::upkeep {
+
+/// The data version that this build reads and writes.
+inline constexpr int kDataVersion = 13;
+
+/// Switches sound and the meters on at the very first launch, and notes this build's data version.
+void markLaunch();
+
+/// Gives every key of a new player's game its first value. Call it inside a guard of all three copies.
+void writeFirstRunValues();
+
+/// Tells analytics the user number, once for each number.
+void reportUserNumber();
+
+/// Runs once for each data version. On the first launch it creates the player's database.
+void upgradeSave();
+/// Copies each owned monster's attribute and rarity from the master data, which an upgrade may have changed.
+void refreshMonsterTraits();
+/// Brings impossible amounts back into range.
+void clampGoldAndExperience();
+
+/// Sends the invaders away, and returns soldiers to the reserve and monsters and traps to their boxes.
+void clearCastle();
+/// Deletes the soldiers and monsters of kinds that the master data lacks; none when it cannot be read.
+void dropUnknownKinds();
+
+}  // namespace vexhold::upkeep
