@@ -51,7 +51,7 @@ Score::Score(const recipes::Recipe& recipe, const Orchestra& orchestra) : orches
             loops = true;
             for (const auto& name : line.words) chords.emplace_back(name);
         } else if (line.verb == "play") {
-            line.allowOnly({"bars", "gain", "lowest", "transpose", "legato"});
+            line.allowOnly({"bars", "gain", "lowest", "legato"});
             if (line.words.size() < 2 || !orchestra.contains(line.words.front())) {
                 throw std::runtime_error("a part needs a known instrument and notes");
             }
@@ -114,7 +114,7 @@ std::vector<int> Score::pitchesOf(const std::string& word, std::size_t bar, int 
 void Score::play(Signal& mix, const recipes::Line& part) const {
     const Instrument& instrument = orchestra.at(part.words.front());
     const double gain = part.number("gain", 1), legato = part.number("legato", 0.9);
-    const double transpose = part.number("transpose", 0);
+    const double transpose = part.number(0);
 
     // A part has few different notes, and making one costs far more than mixing it.
     std::map<std::pair<int, std::size_t>, Signal> made;
@@ -123,8 +123,7 @@ void Score::play(Signal& mix, const recipes::Line& part) const {
         for (const int pitch : beat.pitches) {
             Signal& note = made[{pitch, toSamples(seconds)}];
             if (note.empty()) {
-                for (const Voice& voice : instrument)
-                    voice.addTo(note, {toHertz(pitch + transpose), seconds});
+                for (const Voice& voice : instrument) voice.addTo(note, {toHertz(pitch), seconds});
             }
             addAt(mix, note, beat.start * barSeconds, gain);
         }
