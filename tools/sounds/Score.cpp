@@ -114,7 +114,6 @@ std::vector<int> Score::pitchesOf(const std::string& word, std::size_t bar, int 
 void Score::play(Signal& mix, const recipes::Line& part) const {
     const Instrument& instrument = orchestra.at(part.words.front());
     const double gain = part.number("gain", 1), legato = part.number("legato", 0.9);
-    const double transpose = part.number(0);
 
     // A part has few different notes, and making one costs far more than mixing it.
     std::map<std::pair<int, std::size_t>, Signal> made;
