@@ -20,7 +20,7 @@ refuses() {
 
 # eventually COMMAND...
 eventually() {
-    for _ in $(seq 600); do
+    for _ in $(seq 300); do
         "$@" && return
         sleep 0.1
     done
@@ -46,12 +46,13 @@ window() {
     eventually test -e "$work/vexhold/data.db"
     refuses "already running" "$bin/vexhold-drive" --data-dir "$work/vexhold" </dev/null
 
-    # The title screen, which a click on the intro leads to, makes the first preferences.
+    # The intro's skip button, found between the bars of a wide window, leads to the title screen, which
+    # makes the first preferences. Left alone, the intro would last longer than this test waits.
     local id
     id=$(xdotool search --sync --onlyvisible --name Vexhold)
     xdotool windowsize --sync "$id" 600 400
     clicked_through() {
-        xdotool mousemove --window "$id" 300 200 click 1
+        xdotool mousemove --window "$id" 377 365 click 1
         grep -qs isSound "$work/vexhold/preferences.txt"
     }
     eventually clicked_through

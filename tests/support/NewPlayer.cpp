@@ -15,13 +15,13 @@
 #include "engine/system/Files.h"
 #include "engine/system/HttpClient.h"
 #include "engine/system/Resources.h"
+#include "startup/Upkeep.h"
 
 namespace vexhold::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kDataVersion = 13;
 constexpr int kFieldsOfADownload = 5;
 
 /// The fields of the server's reply, which must accept the request.
@@ -41,14 +41,16 @@ std::vector<std::string> ask(drive::Driver& driver, int mode, const std::string&
 }  // namespace
 
 void registerNewPlayer(drive::Driver& driver, const std::string& name) {
-    DB::init_app();
-    DB::regKingListData(1);
+    upkeep::markLaunch();
+    upkeep::upgradeSave();
+    pref::version_check.set(upkeep::kDataVersion);
     DB::setZukanList(1, ZukanType::King);
 
     const std::string device = InterfaceJNI::getUUID();
     const auto account = ask(driver, 1, device + "," + Settings::shared().placeholderKey);
     {
         const GuardedWrite guard({Guard::UserInfo, Guard::BattleInfo, Guard::Param});
+        upkeep::writeFirstRunValues();
         pref::uid.set(std::stoi(account.at(1)));
         pref::uidsend.set(pref::uid.get());
         pref::checkkey.set(account.at(2));
@@ -56,13 +58,6 @@ void registerNewPlayer(drive::Driver& driver, const std::string& name) {
         pref::uname.set(name);
         pref::subname.set(DB::getFlagitiousData(1).comment);
         pref::point.set(1000);
-        for (const auto& key : {pref::version_key, pref::version_check}) key.set(kDataVersion);
-        for (const auto& key : {pref::isSound, pref::isHPView, pref::isPush}) key.set(true);
-        for (const auto& key : {pref::flagitious, pref::kingno, pref::maxfloor, pref::monssorttype})
-            key.set(1);
-        for (const auto& key : {pref::monsbox, pref::trapbox}) key.set(10);
-        for (const auto& key : {pref::aggression_time, pref::gossiptime, pref::deadtime})
-            key.set(Common::nowDateStr());
     }
     pref::checkkey.set(ask(driver, 2, Common::urlencode(Common::userDataString())).at(1));
     pref::flush();
