@@ -9,7 +9,8 @@ namespace callbacks = vexhold::callbacks;
 
 extern "C" {
 
-JNIEXPORT void JNICALL Java_jp_brantek_Vexhold_InAppPurchase_onSuccess(JNIEnv* env, jobject, jstring productId) {
+JNIEXPORT void JNICALL Java_jp_brantek_Vexhold_InAppPurchase_onSuccess(JNIEnv* env, jobject,
+                                                                       jstring productId) {
     callbacks::onSuccess(fromJava(env, productId));
 }
 
@@ -33,16 +34,21 @@ JNIEXPORT void JNICALL Java_jp_brantek_Vexhold_Vexhold_setReview(JNIEnv*, jobjec
     callbacks::setReview();
 }
 
-JNIEXPORT void JNICALL Java_jp_brantek_Vexhold_Vexhold_setAdcolonyAvailable(JNIEnv*, jobject, jboolean available) {
+JNIEXPORT void JNICALL Java_jp_brantek_Vexhold_Vexhold_setAdcolonyAvailable(JNIEnv*, jobject,
+                                                                            jboolean available) {
     callbacks::setAdcolonyAvailable(available != JNI_FALSE);
 }
 
-JNIEXPORT void JNICALL Java_jp_brantek_Vexhold_Vexhold_setPoint(JNIEnv* env, jobject, jstring kind, jstring amount) {
+JNIEXPORT void JNICALL Java_jp_brantek_Vexhold_Vexhold_setPoint(JNIEnv* env, jobject, jstring kind,
+                                                                jstring amount) {
     callbacks::setPoint(fromJava(env, kind), fromJava(env, amount));
 }
 
-JNIEXPORT void JNICALL Java_jp_brantek_Vexhold_Vexhold_makeRewardInfoFile(JNIEnv* env, jobject, jstring appId, jstring reward, jstring value, jstring limit) {
-    callbacks::makeRewardInfoFile(fromJava(env, appId), fromJava(env, reward), fromJava(env, value), fromJava(env, limit));
+JNIEXPORT void JNICALL Java_jp_brantek_Vexhold_Vexhold_makeRewardInfoFile(JNIEnv* env, jobject, jstring appId,
+                                                                          jstring reward, jstring value,
+                                                                          jstring limit) {
+    callbacks::makeRewardInfoFile(fromJava(env, appId), fromJava(env, reward), fromJava(env, value),
+                                  fromJava(env, limit));
 }
 
 }  // extern "C"
