@@ -1,5 +1,9 @@
 #include "core/Navigation.h"
 
+#include "collection/PointLayer.h"
+#include "collection/ScoutLayer.h"
+#include "collection/ShopLayer.h"
+#include "collection/WorldRecruitLayer.h"
 #include "engine/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/system/Log.h"
@@ -57,19 +61,19 @@ void toEncyclopedia() {
 }
 
 void toLottery() {
-    log("no screen yet: toLottery");
+    open<ScoutLayer>();
 }
 
-void toShop(ShopTab) {
-    log("no screen yet: toShop");
+void toShop(ShopTab firstTab) {
+    open<ShopLayer>(firstTab);
 }
 
-void toGoldPurchase(GoldOrigin) {
-    log("no screen yet: toGoldPurchase");
+void toGoldPurchase(GoldOrigin origin) {
+    director().replaceScene(Scene::of<PointLayer>(origin), Transition::flip(1));
 }
 
-void toWorldRecruit(int, int) {
-    log("no screen yet: toWorldRecruit");
+void toWorldRecruit(int worldno, int rankno) {
+    open<WorldRecruitLayer>(worldno, rankno);
 }
 
 void toCharmPrologue() {
