@@ -24,6 +24,18 @@ using engine::log;
 /// The hunt bonus that a watched video earns.
 constexpr int kVideoBonus = 3;
 
+/// No button sells these, but the store may still report them.
+constexpr std::pair<std::string_view, int> kUnlistedPacks[] = {
+    {"g2400", 2400}, {"g14400", 14400}, {"g52000", 52000}, {"g170000", 170000}};
+
+int goldOf(std::string_view key) {
+    if (const GoldPack* pack = findGoldPack(key)) return pack->gold;
+    for (const auto& [unlisted, gold] : kUnlistedPacks) {
+        if (unlisted == key) return gold;
+    }
+    return kGoldOfUnknownPack;
+}
+
 void resumeMusicAfterVideo() {
     if (pref::isSound.get()) Common::soundBGMresume();
 }
@@ -33,8 +45,7 @@ void resumeMusicAfterVideo() {
 void creditPurchase(const std::string& key) {
     {
         const GuardedWrite guard(Guard::UserInfo);
-        const GoldPack* pack = findGoldPack(key);
-        pref::point.add(pack ? pack->gold : kGoldOfUnknownPack);
+        pref::point.add(goldOf(key));
     }
     engine::notifications::post("mystatus");
 }
