@@ -14,6 +14,9 @@ namespace vexhold::notices {
 
 namespace {
 
+/// A message is the operator's own text, of any length: it wraps inside the frame.
+constexpr engine::Size kMessageRoom{276, 0};
+
 /// The advisor's two forms. A player has at most one of them, and it comes with values of its own.
 struct Advisor {
     int monsterno;
@@ -79,14 +82,14 @@ void addPopup(engine::Node& screen, const Notice& notice, PopupHandlers handlers
     const auto popup = ui::Popup::plain(Frame::A, ui::backdrop(screen, {.tag = kPopupTag}));
     if (isLink(notice)) {
         popup.text("通知", ui::bold(16, kInk), {0, 60});
-        popup.text(notice.comment, ui::regular(14, kInk), {0, 10});
+        popup.text(notice.comment, ui::regular(14, kInk).boxed(kMessageRoom), {0, 10});
         popup.text("需要確認嗎？", ui::bold(16, kAlertRed), {0, -30});
         popup.row({ui::button(ui::kYes.shifted(), std::move(handlers.openLink)),
                    ui::button(ui::kNo.shifted(), std::move(handlers.declineLink))},
                   {.at = {0, -60}, .padding = 10});
     } else {
         popup.text(notice.title, ui::bold(18, kInk), {0, 60});
-        popup.text(notice.comment, ui::regular(16, kInk), {0, 10});
+        popup.text(notice.comment, ui::regular(16, kInk).boxed(kMessageRoom), {0, 10});
         popup.ok({0, -60}, std::move(handlers.ok), ui::Pressed::Shifted);
     }
 }

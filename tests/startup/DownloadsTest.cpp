@@ -1,0 +1,102 @@
+#include <filesystem>
+
+#include "engine/render/Pictures.h"
+#include "engine/system/Files.h"
+#include "startup/DownloadFile.h"
+#include "startup/Downloads.h"
+#include "support/Column.h"
+#include "support/Online.h"
+
+namespace vexhold {
+namespace {
+
+using namespace engine;
+using namespace testing;
+
+class Downloads : public test::Online {
+protected:
+    void SetUp() override { beginOnline(); }
+
+    void visitDownloadScreen() {
+        nav::toHub();
+        until("DownloadFile");
+        wire.forgetRequests();
+        until("DummyLayer");
+    }
+
+    static std::optional<std::string> saved(const char* name) {
+        return files::read(files::writablePath(name));
+    }
+    static std::vector<std::string> pendingNames() {
+        return test::column(downloads::pending(), &Download::filename);
+    }
+};
+
+TEST(DownloadNames, OnlyPlainNamesThatAreNotThePlayersOwnAreSafe) {
+    for (const char* name : {"mons1.plist", "event_share2.png", "a-b.c.d"}) {
+        EXPECT_TRUE(downloads::isSafeName(name)) << name;
+    }
+    for (const char* name :
+         {"", ".", "..", "../x.png", "/etc/x.png", "hd/x.png", "a\\b.png", "a?b.png", "lock", "app_data.db",
+          "APP_DATA.DB", "app_data.db-journal", "data.db", "preferences.txt", "preferences.txt.tmp",
+          "migration_ud.xml", "rewardInfovexhold.svd", "applist.svd"}) {
+        EXPECT_FALSE(downloads::isSafeName(name)) << name;
+    }
+    EXPECT_FALSE(downloads::isSafeName(std::string("a.png\0b", 7)));
+}
+
+TEST_F(Downloads, OnlyNewFilesAndHigherVersionsAreFetched) {
+    wire.answer("16", "16,101,a.bin,3,1,0,102,b.png,1,1,0,103,../evil.png,1,1,0,104,app_data.db,3,1");
+    wire.answer("a.bin", std::string("a\0\xff", 3));
+    wire.answer("b.png", "first");
+    visitDownloadScreen();
+    EXPECT_THAT(test::column(wire.requests(), &test::ScriptedServer::Request::path),
+                ElementsAre("/vexhold_api/dlnew/hd/b.png", "/vexhold_api/dlnew/a.bin"));
+    EXPECT_EQ(saved("a.bin"), std::string("a\0\xff", 3));
+    EXPECT_FALSE(DB::getdlData(103) || DB::getdlData(104));
+
+    wire.answer("16", "16,101,renamed.bin,3,1,0,102,b.png,1,2,0");
+    wire.answer("b.png", "second");
+    visitDownloadScreen();
+    EXPECT_EQ(wire.steps(), "b.png");
+    EXPECT_EQ(saved("b.png"), "second");
+}
+
+TEST_F(Downloads, AFileThatFailsTakesEveryAttemptAndStaysPending) {
+    wire.answer("16", "16,101,a.bin,3,1,0,102,b.bin,3,1,0,103,c.bin,3,1,0");
+    wire.answer("c.bin", "Not found", 404);
+    visitDownloadScreen();
+    EXPECT_EQ(wire.steps(), "c.bin c.bin c.bin");
+
+    wire.answer("c.bin", "");
+    visitDownloadScreen();
+    EXPECT_EQ(saved("c.bin"), std::nullopt);
+
+    wire.answer("c.bin", "cannot be written");
+    std::filesystem::create_directories(files::writablePath("c.bin/in the way"));
+    visitDownloadScreen();
+    EXPECT_THAT(pendingNames(), ElementsAre("c.bin", "b.bin", "a.bin"));
+}
+
+TEST_F(Downloads, ALostImageIsFetchedAgainAndItsSheetLoaded) {
+    pictures::clear();
+    pictures::loadSheet("bg.plist");
+    files::remove(files::writablePath("mons1.png"));
+    visitDownloadScreen();
+    EXPECT_EQ(wire.steps(), "mons1.png");
+    synchroniseUpToNotices();
+    EXPECT_TRUE(pictures::exists("monster001_1.png"));
+}
+
+TEST_F(Downloads, AStoredRowWithAnUnsafeNameIsNeverActedOn) {
+    DB::regdlData(101, "app_data.db", FileType::Image, 1);
+    open(DownloadFile::scene());
+    until("DummyLayer", 0.1);
+    synchroniseUpToNotices();
+    downloads::deleteAll();
+    EXPECT_THAT(DB::getdlDataList(DownloadState::Any), IsEmpty());
+    EXPECT_TRUE(DB::getmyKingData(1));
+}
+
+}  // namespace
+}  // namespace vexhold

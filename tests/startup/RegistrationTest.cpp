@@ -1,0 +1,80 @@
+#include "engine/widgets/InputBox.h"
+#include "startup/Player.h"
+#include "startup/StartRegLayer.h"
+#include "startup/Upkeep.h"
+#include "support/Online.h"
+
+namespace vexhold {
+namespace {
+
+using namespace engine;
+using namespace testing;
+
+class Registration : public test::Online {
+protected:
+    void SetUp() override {
+        launch({.serverUrl = wire.url()});
+        upkeep::upgradeSave();
+        open(StartRegLayer::scene());
+    }
+
+    void submit(const std::string& name) {
+        tap({160, 344});
+        director().focusedInput()->setText(name);
+        press("button07_1.png");
+    }
+};
+
+TEST(PlayerName, HasOneToEightCharactersAndNoSeparators) {
+    for (const char* name : {"一二三四五六七八", "a b+c=d", "x"})
+        EXPECT_EQ(checkName(name), NameFault::None) << name;
+    EXPECT_EQ(checkName("一二三四五六七八九"), NameFault::TooLong);
+    for (char symbol : std::string("%;:'\"?&!,"))
+        EXPECT_EQ(checkName(std::string("a") + symbol), NameFault::Symbol);
+}
+
+TEST_F(Registration, ABadNameIsExplainedAndNeverSent) {
+    for (const auto& [name, complaint] :
+         {std::pair{"", "請輸入玩家名稱"}, {"123456789", "請不要超過8個字"}, {"a,b", "特殊符號無法使用"}}) {
+        submit(name);
+        EXPECT_THAT(texts(), Contains(complaint));
+    }
+    EXPECT_EQ(wire.steps(), "");
+}
+
+TEST_F(Registration, EveryFailureStartsOverAndNoneBlanksTheIdentity) {
+    wire.fail("1");
+    submit("魔王");
+    untilError(401);
+    for (const char* reply : {"-1", "1", "1,0,key", "1,-4,key", "1,42"}) {
+        wire.answer("1", reply);
+        pressOk();
+        untilError(402);
+        EXPECT_EQ(pref::uid.get(), 0) << reply;
+    }
+
+    wire.answer("1", "1,42,first");
+    wire.fail("2");
+    pressOk();
+    untilError(403);
+    for (const char* reply : {"-1", "2"}) {
+        wire.answer("2", reply);
+        pressOk();
+        untilError(404);
+        EXPECT_EQ(me(), "42,first");
+    }
+
+    wire.mend();
+    pressOk();
+    untilText("快起床啦");
+    EXPECT_NE(pref::uid.get(), 42);
+    EXPECT_EQ(pref::uidsend.get(), pref::uid.get());
+
+    tap({160, 30});
+    EXPECT_TRUE(showsText("快起床啦"));
+    tap(windowCentre());
+    EXPECT_TRUE(showsText("即先祖大魔王離世"));
+}
+
+}  // namespace
+}  // namespace vexhold
