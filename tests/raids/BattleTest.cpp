@@ -214,7 +214,8 @@ TEST_F(Battle, Deployment) {
     pref::tutorialbattle.set(false);
     meet();
     press("button03_1.png");
-    EXPECT_TRUE(pref::tutorialbattle.get() && showsPicture("arrow.png"));
+    EXPECT_TRUE(pref::tutorialbattle.get());
+    untilPicture("arrow.png", 1);
     tapAttackTab();
     EXPECT_TRUE(showsText("沒有派送士兵"));
     press("button03_1.png");

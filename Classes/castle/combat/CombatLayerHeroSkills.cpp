@@ -281,8 +281,6 @@ void CombatLayer::enemyAttackEnd(Monsters& monster) {
 /// The wait runs on the effect, because a hero that helps itself stops its own actions to hop.
 void CombatLayer::holdUnderEffect(Enemy& hero, std::string_view particles) {
     hero.busy = true;
-    // Climbing ends this wait by removing the effect, which it finds by its tag.
-    hero.removeChildByTag(effects::kOnHero);
     effects::attach(hero, particles, effects::kOnHero)
         .runAction(
             act::sequence({act::delay(1), act::call([&hero] { enemyHealingEnd(hero); }), act::removeSelf()}));

@@ -228,7 +228,8 @@ Point CombatLayer::enemyEndPosition(Enemy& hero) const {
 
 void CombatLayer::enemyNextFloor(Enemy& hero) {
     floors.node(hero.floorNo)->add(refTo(hero), {.z = 1000 - static_cast<int>(hero.position().y)});
-    hero.removeChildByTag(effects::kOnHero);
+    // All of them: one may carry a wait that would free the hero in the middle of its next fight.
+    while (hero.removeChildByTag(effects::kOnHero)) continue;
     hero.removeChildByTag(effects::kHeroBind);
     walkIn(hero);
     saveHero(hero, EnemyStatus::Keep, {plan.width / 2, plan.entryLine()});

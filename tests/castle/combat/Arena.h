@@ -50,7 +50,7 @@ public:
         return unit;
     }
 
-    using CombatLayer::clearHeroes, CombatLayer::forgetUnitsOf, CombatLayer::kingSays;
+    using CombatLayer::clearHeroes, CombatLayer::kingSays;
     using CombatLayer::enemies, CombatLayer::floors, CombatLayer::king, CombatLayer::monsters,
         CombatLayer::traps;
     using CombatLayer::enemyUpdate, CombatLayer::monsUpdate, CombatLayer::enemyAttackSearch,
