@@ -34,7 +34,6 @@ double Reply::number(std::size_t field) const {
 }
 
 bool Reply::namesNobody(int mode) const {
-    constexpr int kNobody = 999;
     return integer(0) == mode && integer(1) == kNobody && text(2).empty();
 }
 

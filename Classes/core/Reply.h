@@ -13,6 +13,9 @@ namespace vexhold {
 /// Whatever came back, reading it is safe: a field that is not there is empty, and reads as 0.
 class Reply {
 public:
+    /// The user number in a reply that names no player.
+    static constexpr int kNobody = 999;
+
     explicit Reply(const engine::http::Response& response);
 
     /// Whether the exchange itself succeeded. A failed one has no body.

@@ -57,7 +57,7 @@ BattleLayer::BattleLayer(int userno, FindOpponent findOpponent)
       opponent(DB::getBattleUserData(userno).value_or(Opponent{})),
       findOpponent(std::move(findOpponent)),
       record{.battle_uno = opponent.userno, .battle_uname = opponent.uname, .worldno = opponent.worldno} {
-    if (opponent.maxfloor < 1 || opponent.maxfloor > kMostFloors) {
+    if (!canRaid(opponent)) {
         showInvalidOpponent();
         return;
     }
@@ -88,6 +88,10 @@ BattleLayer::BattleLayer(int userno, FindOpponent findOpponent)
     addRecordButton();
     const std::string flag = fmt::sprintf("flag2_%d.png", opponent.worldno);
     if (!isOwnWorld() && pictures::exists(flag)) add(Sprite::create(flag), {.at = ui::fromCentre(-120, 140)});
+}
+
+bool BattleLayer::canRaid(const Opponent& opponent) {
+    return opponent.maxfloor >= 1 && opponent.maxfloor <= kMostFloors;
 }
 
 bool BattleLayer::isOwnWorld() const {

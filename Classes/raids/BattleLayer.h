@@ -27,6 +27,9 @@ public:
         return engine::make<BattleLayer>(userno, std::move(findOpponent));
     }
 
+    /// False for a castle with no floors or too many, which gets a notice in place of a battle.
+    static bool canRaid(const Opponent& opponent);
+
 private:
     enum class Recording { None, Running, Stopped };
 

@@ -16,6 +16,15 @@ constexpr Size kThumbnail{64, 64};
 
 }  // namespace
 
+void recallSoldiers() {
+    DB::refreshBrainwashList(static_cast<int>(DB::getEnemyAllData(Side::Both).size()));
+}
+
+bool endsWhereItBegan(const Touch& touch, float slack) {
+    const auto near = [slack](float a, float b) { return std::abs(std::ceil(a) - std::ceil(b)) <= slack; };
+    return near(touch.start.x, touch.location.x) && near(touch.start.y, touch.location.y);
+}
+
 SoldierStrip::SoldierStrip(const Style& style, OnPick onPick)
     : ColorLayer(kWhite, 255, kPanel),
       style(style),
@@ -69,6 +78,8 @@ void SoldierStrip::addTab(std::string_view picture, float x, ui::Handler handler
 }
 
 bool SoldierStrip::onTouchBegan(const Touch& touch) {
+    // Thumbnails scrolled out of a strip that has slid aside lie, unseen, in the window.
+    if (!stripView.isHitAt(touch.location)) return false;
     for (const auto& thumb : stripThumbs) {
         // The whole square counts, however small the picture is drawn.
         if (!Rect{thumb->worldBox().origin, kThumbnail}.contains(touch.location)) continue;
@@ -90,10 +101,7 @@ void SoldierStrip::onTouchMoved(const Touch&) {
 }
 
 void SoldierStrip::onTouchEnded(const Touch& touch) {
-    const auto near = [this](float a, float b) {
-        return std::abs(std::ceil(a) - std::ceil(b)) <= style.tapSlack;
-    };
-    if (near(touch.start.x, touch.location.x) && near(touch.start.y, touch.location.y)) touchMoved = false;
+    if (endsWhereItBegan(touch, style.tapSlack)) touchMoved = false;
 }
 
 }  // namespace vexhold

@@ -11,6 +11,12 @@
 
 namespace vexhold {
 
+/// Brings home the soldiers that an interrupted raid left out, and dismisses those of no known kind.
+void recallSoldiers();
+
+/// Whether a finger was lifted within `slack` points of where it came down, in both directions.
+bool endsWhereItBegan(const engine::Touch& touch, float slack);
+
 /// The white panel at the bottom of the raid screens that shows the soldier reserve: one thumbnail a kind,
 /// with how many are held, in a row that scrolls sideways. It finds taps on its thumbnails by itself and
 /// swallows no touch. Its owner adds the tabs along its top edge, and slides it.

@@ -130,10 +130,7 @@ void DummyMenuLayer::changeScene() {
         case Route::Shop: return nav::toShop(ShopTab::Traps);
         case Route::Attack:
             unloadCollectionSheets();
-            sheets::load({"senemy1"});
-            sheets::loadDownloaded({"senemy2"});
-            sheets::loadMonsters();
-            sheets::loadMonsterThumbnails();
+            sheets::loadForRaids();
             return nav::toAttackMenu();
         case Route::Settings: unloadCollectionSheets(); return nav::toSettings();
         case Route::Ending: return nav::toEnding();

@@ -7,6 +7,9 @@
 #include "engine/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/system/Log.h"
+#include "raids/ActionHistoryLayer.h"
+#include "raids/AttackLayer.h"
+#include "raids/RevengeDummy.h"
 #include "startup/DummyLayer.h"
 #include "startup/DummyMenuLayer.h"
 #include "startup/IntroLayer.h"
@@ -41,15 +44,15 @@ void toCastle() {
 }
 
 void toAttackMenu() {
-    log("no screen yet: toAttackMenu");
+    open<AttackLayer>();
 }
 
 void toActionHistory() {
-    log("no screen yet: toActionHistory");
+    open<ActionHistoryLayer>();
 }
 
-void toRevenge(int) {
-    log("no screen yet: toRevenge");
+void toRevenge(int recordNo) {
+    open<RevengeDummy>(recordNo);
 }
 
 void toWardrobe() {

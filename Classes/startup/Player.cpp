@@ -3,12 +3,13 @@
 #include <fmt/core.h>
 
 #include "core/Common.h"
+#include "core/PlayerId.h"
 #include "core/Pref.h"
 
 namespace vexhold {
 
 std::string playerId() {
-    return fmt::format("{:x}", 1'000'000'000u - static_cast<unsigned>(pref::uid.get()));
+    return fmt::format("{:x}", unsigned{kPlayerIdBase} - static_cast<unsigned>(pref::uid.get()));
 }
 
 NameFault checkName(std::string_view name) {

@@ -48,4 +48,11 @@ void loadMonsterThumbnails() {
     for (int i = 1; i <= kMonsterThumbnailSheets; ++i) loadDownloaded({fmt::sprintf("smons%i", i)});
 }
 
+void loadForRaids() {
+    load({"senemy1"});
+    loadDownloaded({"senemy2"});
+    loadMonsters();
+    loadMonsterThumbnails();
+}
+
 }  // namespace vexhold::sheets

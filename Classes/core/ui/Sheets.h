@@ -18,5 +18,7 @@ void unloadDownloaded(Names names);
 void loadMonsters();
 void unloadMonsters();
 void loadMonsterThumbnails();
+/// The soldiers' thumbnails and everything of the monsters.
+void loadForRaids();
 
 }  // namespace vexhold::sheets

@@ -1,0 +1,125 @@
+#include "raids/OpponentLoader.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "core/Common.h"
+#include "core/DB.h"
+#include "core/Random.h"
+#include "core/ui/Ui.h"
+#include "engine/system/Audio.h"
+#include "raids/BattleDummyLayer.h"
+#include "raids/BattleLayer.h"
+#include "raids/BattleWorldDummyLayer.h"
+
+namespace vexhold {
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kBattleMusic = "battle2.mp3";
+constexpr std::size_t kFieldsOfAnItem = 9;
+
+/// Stricter than `Reply::number`, which would read "nan" as 0.
+std::optional<float> coordinate(const std::string& text) {
+    float value = 0;
+    const bool isNumber = std::from_chars(text.data(), text.data() + text.size(), value).ec == std::errc{};
+    return isNumber && std::isfinite(value) ? std::optional(value) : std::nullopt;
+}
+
+bool isKnownKind(CastleItemType type, int itemno) {
+    switch (type) {
+        case CastleItemType::Monster: return DB::findMonster(itemno).has_value();
+        case CastleItemType::Trap: return DB::findTrap(itemno).has_value();
+        default: return false;
+    }
+}
+
+/// The item that begins at field `at`, unless it cannot be put on a floor.
+std::optional<CastleItem> readItem(const Reply& reply, std::size_t at) {
+    const auto type = static_cast<CastleItemType>(reply.integer(at + 2));
+    const int itemno = reply.integer(at + 3);
+    const auto x = coordinate(reply.text(at + 5));
+    const auto y = coordinate(reply.text(at + 6));
+    if (!x || !y || !isKnownKind(type, itemno)) return {};
+    return CastleItem{.userno = reply.integer(at),
+                      .floorno = reply.integer(at + 1),
+                      .itemtype = type,
+                      .itemno = itemno,
+                      .hp = reply.integer(at + 4),
+                      .posx = *x,
+                      .posy = *y,
+                      .personality = static_cast<Personality>(reply.integer(at + 7))};
+}
+
+void findNextOpponent(int worldno) {
+    director().replaceScene(worldno == Common::getWorldno()
+                                ? BattleDummyLayer::scene(OpponentLoader::kAnybody)
+                                : Scene::of<BattleWorldDummyLayer>(worldno));
+}
+
+}  // namespace
+
+OpponentLoader::OpponentLoader() : ServerClient(static_cast<Layer&>(*this)) {
+    draw::reseed();
+    ui::addBackground(*this);
+    audio::preloadMusic(kBattleMusic);
+    myHttpReqStart();
+}
+
+void OpponentLoader::get_battleUserData(const Search& wanted) {
+    search = wanted;
+    send(search.worldno ? api::asPlayer(kWorldUserMode, *search.worldno, search.userno)
+                        : api::asPlayer(kOwnUserMode, search.userno),
+         &OpponentLoader::get_battleUserDataCB, search.userErrors);
+}
+
+void OpponentLoader::get_battleUserDataCB(const Reply& reply) {
+    if (rejects(reply)) return;
+    const int kingno = reply.integer(4);
+    opponent = {.userno = reply.integer(1),
+                .uname = reply.text(2),
+                .flagitious = reply.integer(3),
+                .kingno = kingno > DB::getKingCnt() ? 1 : kingno,
+                .maxfloor = reply.integer(5),
+                .isRevenge = search.isRevenge ? 1 : 0,
+                .worldno = search.worldno ? reply.integer(6) : Common::getWorldno()};
+    DB::delBattleUserData();
+    DB::regBattleUserData(opponent);
+    get_castleData();
+}
+
+void OpponentLoader::get_castleData() {
+    send(search.worldno ? api::asPlayer(kWorldCastleMode, opponent.userno, opponent.worldno)
+                        : api::asPlayer(kOwnCastleMode, opponent.userno),
+         &OpponentLoader::get_castleDataCB, search.castleErrors);
+}
+
+void OpponentLoader::get_castleDataCB(const Reply& reply) {
+    DB::delBattleCastleData();
+    // The status makes up for the last item's ninth field, which means nothing and may be absent.
+    for (std::size_t place = 0; place < reply.size() / kFieldsOfAnItem; ++place) {
+        if (const auto item = readItem(reply, 1 + place * kFieldsOfAnItem)) DB::regBattleCastleData(*item);
+    }
+    castleStored();
+}
+
+void OpponentLoader::openBattle() {
+    director().replaceScene(Scene::of<BattleLayer>(opponent.userno, findNextOpponent));
+}
+
+void OpponentLoader::retry(ErrorKind) {
+    nav::toRouter(Route::Attack);
+}
+
+void OpponentLoader::onExit() {
+    myHttpReqEnd();
+    ui::playMusic(nextMusic());
+}
+
+const char* OpponentLoader::nextMusic() const {
+    return kBattleMusic;
+}
+
+}  // namespace vexhold
