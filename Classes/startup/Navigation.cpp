@@ -1,5 +1,6 @@
 #include "core/Navigation.h"
 
+#include "castle/MainGameLayer.h"
 #include "collection/PointLayer.h"
 #include "collection/ScoutLayer.h"
 #include "collection/ShopLayer.h"
@@ -40,7 +41,7 @@ void toRouter(Route target) {
 }
 
 void toCastle() {
-    log("no screen yet: toCastle");
+    open<MainGameLayer>();
 }
 
 void toAttackMenu() {

@@ -10,14 +10,6 @@
 namespace vexhold::combat {
 namespace {
 
-struct Temper {
-    float hp = 1;
-    float attack = 1;
-    float guard = 1;
-    int quicker = 0;
-    bool rooted = false;
-};
-
 /// By personality; wild monsters have personality 0.
 constexpr std::array<Temper, 13> kTempers{{
     {},
@@ -64,10 +56,13 @@ double triangle(const CombatRules& rules, Attribute striker, Attribute target) {
 
 }  // namespace
 
-Stats withPersonality(Stats kind, Personality personality) {
+Temper temperOf(Personality personality) {
     const auto row = static_cast<std::size_t>(personality);
-    if (row >= kTempers.size()) return kind;
-    const Temper& temper = kTempers[row];
+    return row < kTempers.size() ? kTempers[row] : Temper{};
+}
+
+Stats withPersonality(Stats kind, Personality personality) {
+    const Temper temper = temperOf(personality);
     const bool moves = !temper.rooted && kind.speed != 0;
     return {.hp = scaled(kind.hp, temper.hp),
             .attack = scaled(kind.attack, temper.attack),

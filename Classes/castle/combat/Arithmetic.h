@@ -14,6 +14,16 @@ struct Stats {
     bool operator==(const Stats&) const = default;
 };
 
+/// What a personality does to the numbers of a kind.
+struct Temper {
+    float hp = 1;
+    float attack = 1;
+    float guard = 1;
+    int quicker = 0;
+    bool rooted = false;
+};
+Temper temperOf(Personality personality);
+
 /// The numbers of a monster's kind as its personality changes them.
 Stats withPersonality(Stats kind, Personality personality);
 

@@ -93,6 +93,15 @@ void FloorStack::moveFloor(bool up) {
     makeFloorTab();
 }
 
+void FloorStack::showTopFloor() {
+    shown = maxFloor();
+    for (const auto& floor : nodes) {
+        floor->stopAllActions();
+        floor->runAction(act::moveTo(0.1f, {0, (floor->tag() - shown) * plan.height()}));
+    }
+    makeFloorTab();
+}
+
 bool FloorStack::beginSwipe(Point at) {
     const Node* frame = screen.child(kFrameTag);
     if (frame && frame->boundingBox().contains(at)) swipe = {at, at};

@@ -34,6 +34,8 @@ public:
     void makeFloorTab();
     /// Scrolls one floor on, round from the top to the bottom and back. Ignored during a scroll.
     void moveFloor(bool up);
+    /// Rushes to the top floor, from wherever a scroll or a quake has left the floors.
+    void showTopFloor();
 
     // The screen passes its touches on, so that a swipe over the selector scrolls too.
 

@@ -19,9 +19,7 @@ void addHeading(const Popup& card, const MonsterKind& kind, float nicknameCaptio
     card.text("綽號", regular(14, {120, 120, 120}), {nicknameCaptionX, 96});
     card.text(kind.rname, name, {10, 96});
     card.text(std::to_string(kind.flagitious), bold(16, kListGrey), {105, 144});
-    for (int star = 1; star <= kStars; ++star) {
-        card.picture(star <= kind.rare ? "rireki_star1.png" : "rireki_star2.png", {-50 + 18 * star, 144});
-    }
+    addRarityStars(card, kind.rare, 144);
 
     Sprite& photo = card.picture(fmt::sprintf("thumbnail_monster%03d.png", kind.monsterno), {-80, 124},
                                  kCardThumbnailTag);
@@ -46,6 +44,12 @@ void addTraits(const Popup& card, const CardTraits& traits) {
 }
 
 }  // namespace
+
+void addRarityStars(const Popup& popup, int rare, float y) {
+    for (int star = 1; star <= kStars; ++star) {
+        popup.picture(star <= rare ? "rireki_star1.png" : "rireki_star2.png", {-50 + 18 * star, y});
+    }
+}
 
 Popup monsterCard(Node& backdrop, const MonsterKind& kind, const CardLook& look) {
     const Popup card =

@@ -33,6 +33,9 @@ inline constexpr int kCardThumbnailTag = 354;
 /// Where every card has its close button, which the screen adds.
 inline constexpr engine::Point kCardClosePlace{0, -200};
 
+/// Five stars at that height, `rare` of them gold.
+void addRarityStars(const Popup& popup, int rare, float y);
+
 /// Puts a monster's résumé on a backdrop: picture, names, rarity, values, description and personality.
 Popup monsterCard(engine::Node& backdrop, const MonsterKind& kind, const CardLook& look = {});
 

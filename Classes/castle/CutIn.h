@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "engine/scene/Node.h"
+
+namespace vexhold {
+
+/// A band of speed lines rushes in from the right, a picture follows 0.2 s behind, and after a while both
+/// leave to the left and are removed.
+struct CutIn {
+    std::string_view picture;
+    float delay = 0;
+    float entrySeconds;
+    /// How long the picture stands still.
+    float staySeconds;
+    /// Called when the band has arrived.
+    std::function<void()> onArrival = [] {};
+
+    /// `stage` covers the window.
+    void playOn(engine::Node& stage, int z) const;
+};
+
+}  // namespace vexhold

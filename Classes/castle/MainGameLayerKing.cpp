@@ -1,0 +1,115 @@
+// The king's moods, his death and revival, and the ticker of the timed effects.
+
+#include <fmt/printf.h>
+
+#include "castle/MainGameLayer.h"
+#include "castle/TimedEffects.h"
+#include "castle/combat/Effects.h"
+#include "core/DB.h"
+#include "core/GuardedWrite.h"
+#include "core/StatusSprite.h"
+#include "core/ui/Ui.h"
+#include "engine/system/Audio.h"
+
+namespace vexhold {
+
+using namespace engine;
+
+void MainGameLayer::kingUpdate() {
+    if (pref::isSound.get() && tempoBgm != king->panic) {
+        tempoBgm = king->panic;
+        audio::playMusic(tempoBgm ? "1180_tempo.mp3" : "1180.mp3");
+    }
+    CombatLayer::kingUpdate();
+}
+
+void MainGameLayer::kingtweet() {
+    if (king->panic) {
+        kingSays(kingLinesPanic, TweetType::Panic);
+    } else if (king->dead) {
+        kingSays(kingLinesDead, TweetType::Dead);
+    } else {
+        kingSays(kingLinesNormal, TweetType::Normal);
+    }
+}
+
+void MainGameLayer::kingDead() {
+    // His floor may have been built again during the brawl, with a king on it who knows nothing of it.
+    king->dead = true;
+    king->panic = false;
+    hushKing();
+    king->kingDead();
+    Common::soundBGMpause();
+    Common::soundData(Sound::KingDead);
+
+    const int minutes = pref::flagitious.get();
+    {
+        const GuardedWrite guard(Guard::Param);
+        timed::endBlessings();
+        pref::deadtime.set(Common::nowDateStr(0, 0, static_cast<float>(minutes)));
+        pref::losecnt.add(1);
+    }
+    InfotelopLayer();
+    clearHeroes();
+    DB::delEnemyAllData();
+    DB::regActionHistory(HistoryType::KingDeath, pref::losecnt.get(), Common::nowDateStr());
+    showDeath(minutes);
+    notifications::post(kMyStatus);
+}
+
+void MainGameLayer::showDeath(int minutes) {
+    removeChildByTag(CastleTag::KingDeath);
+    const auto popup =
+        ui::Popup::tutorial(ui::backdrop(*this, {.z = 100, .tag = CastleTag::KingDeath}, ui::Shade::Clear));
+    const bool first = !pref::tutorialdead.get();
+    popup.picture("ribbon1.png", {0, 90});
+    popup.text("啊拉，啊拉，魔王死亡…", ui::regular(14, kInk), {0, 50});
+    popup.text(fmt::sprintf(first ? "假死狀態中 %d分鐘以後復活！" : "假死狀態中 %d鐘以後復活！", minutes),
+               ui::regular(16, kAlertRed), {0, 20});
+    popup.text(first ? "※魔王假死狀態中時，敵人進攻停止" : "是否去商店\n購買復活道具？",
+               ui::regular(14, kDimGrey), {0, -20});
+    if (first) {
+        popup.ok({0, -60}, [this] { pushcloseBtn(); });
+    } else {
+        popup.yesNo({0, -60}, pushMoveShopBtn, [this] { pushcloseBtn(); });
+    }
+}
+
+void MainGameLayer::kingRestart() {
+    removeChildByTag(CastleTag::KingDeath);
+    pref::battleresult.set(0);
+    pref::flush();
+    Common::soundData(Sound::Revival);
+    if (pref::isSound.get()) Common::soundBGMresume();
+    king->dead = king->panic = false;
+    king->kingMove(1);
+    resumeBattle();
+}
+
+void MainGameLayer::InfotelopLayer() {
+    const std::string text = timed::tickerText(timed::Wording::Opening);
+    if (!text.empty()) {
+        const bool mourning = timed::isActive(pref::deadtime) && !timed::isActive(pref::snsfire1time) &&
+                              !timed::isActive(pref::snsfire2time);
+        effects::showTicker(*this, text, mourning ? kRed : kInk, mourning ? 150 : 200);
+    }
+    // Only the ticker revives the king, so it must run even if his time ran out just now.
+    if (!text.empty() || king->dead) schedule(&MainGameLayer::telopUpdate, 1);
+}
+
+void MainGameLayer::telopUpdate() {
+    const std::string text = timed::tickerText(timed::Wording::Refresh);
+    if (text.empty()) {
+        removeChildByTag(effects::kTickerTag);
+        unschedule(&MainGameLayer::telopUpdate);
+        if (king->dead) kingRestart();
+    } else if (const Node* ticker = child(effects::kTickerTag)) {
+        ticker->child<Label>(effects::kTickerTextTag)->setText(text);
+    }
+}
+
+void MainGameLayer::getTweetView(ShareOffer::Kind kind) {
+    add(make<ShareOffer>(kind, [this] { InfotelopLayer(); }), {.z = 50, .tag = CastleTag::ShareOffer});
+}
+
+}  // namespace vexhold
