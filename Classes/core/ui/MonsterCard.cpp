@@ -2,6 +2,8 @@
 
 #include <fmt/printf.h>
 
+#include <algorithm>
+
 #include "core/Common.h"
 #include "core/ui/Screen.h"
 
@@ -28,14 +30,17 @@ void addHeading(const Popup& card, const MonsterKind& kind, float nicknameCaptio
               {.at = {16, photo.contentSize().height - 16}});
 }
 
-void addTraits(const Popup& card, const CardTraits& traits) {
-    const auto bonus = [&card](std::optional<int> amount, Point at) {
-        if (amount) card.text(fmt::sprintf("(%+d)", *amount), bold(16, kBlue), at);
-    };
-    bonus(traits.hp, {traits.bonusX, 52});
-    bonus(traits.attack, {traits.bonusX, 2});
-    bonus(traits.guard, {106, 2});
+/// A value on the card, and its bonus on the same line at `bonusX`.
+void addValue(const Popup& card, int value, Point at, std::optional<int> bonus, float bonusX) {
+    const Label& number = card.text(std::to_string(value), bold(20, kRed), at);
+    if (!bonus) return;
+    const auto words = label(fmt::sprintf("(%+d)", *bonus), bold(16, kBlue));
+    // Three digits would run into each other.
+    const float clearX = at.x + (number.contentSize().width + words->contentSize().width) / 2;
+    card.add(words, {std::max(bonusX, clearX), at.y});
+}
 
+void addPersonality(const Popup& card, const CardTraits& traits) {
     card.text("性格：", regular(16, traits.captionColor), {-100, -130});
     card.text(Common::monsPersonalityStr(traits.personality),
               bold(16, kListGrey).boxed({200, 18}, Align::Left), {20, -130});
@@ -54,15 +59,14 @@ void addRarityStars(const Popup& popup, int rare, float y) {
 Popup monsterCard(Node& backdrop, const MonsterKind& kind, const CardLook& look) {
     const Popup card =
         Popup::plain("rireki.png", backdrop, {.at = fromCentre(0, byHeight(0, 40)), .tag = look.tag});
-    const auto& traits = look.traits;
+    const CardTraits traits = look.traits.value_or(CardTraits{.speed = kind.speed});
     addHeading(card, kind, look.nicknameCaptionX);
-    card.text(std::to_string(kind.hp), bold(20, kRed), {-70, 52});
-    card.text(Common::monsSpeedStr(traits ? traits->speed : kind.speed),
-              bold(20, traits && traits->speedMarked ? kBlue : kRed), {70, 52});
-    card.text(std::to_string(kind.attack), bold(20, kRed), {-70, 2});
-    card.text(std::to_string(kind.guard), bold(20, kRed), {70, 2});
-    card.text(withLineBreaks(kind.comment), regular(14, kListGrey), {0, traits ? -74 : -100});
-    if (traits) addTraits(card, *traits);
+    addValue(card, kind.hp, {-70, 52}, traits.hp, traits.bonusX);
+    card.text(Common::monsSpeedStr(traits.speed), bold(20, traits.speedMarked ? kBlue : kRed), {70, 52});
+    addValue(card, kind.attack, {-70, 2}, traits.attack, traits.bonusX);
+    addValue(card, kind.guard, {70, 2}, traits.guard, 106);
+    card.text(withLineBreaks(kind.comment), regular(14, kListGrey), {0, look.traits ? -74 : -100});
+    if (look.traits) addPersonality(card, traits);
     return card;
 }
 
