@@ -1,12 +1,10 @@
 #include "castle/combat/Arena.h"
 #include "castle/combat/Effects.h"
-#include "core/DB.h"
 
 namespace vexhold::test {
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 /// Hit points, attack and statuses, as in "82 20 bound".
 std::string stateOf(const Unit& unit) {
@@ -219,6 +217,43 @@ TEST_P(Skills, ThePullFetchesTheFarthestMonster) {
     stubborn.personality = Personality::Stubborn;
     cast(cowboy, {{0, 4}});
     EXPECT_EQ(stubborn.busy, by(false, false, true));
+}
+
+// Fights interrupt each other in more ways than a table can list. None may leave a unit waiting for ever.
+TEST_P(Skills, AfterAMeleeOfEveryKindNobodyIsStuck) {
+    draw::reseed();
+    for (int special = 0; special <= Special::Rally; ++special) {
+        Monsters& monster =
+            arena->monster(special, {60 + 6 * special, 160 + special % 5 * 48}, 1 + special % 2);
+        monster.hp = monster.maxHp = 400;
+        monster.personality = static_cast<Personality>(special % 13);
+    }
+    for (int trapno = 1; trapno <= 9; ++trapno) arena->trap(trapno, {40 + 25 * trapno, 350});
+
+    for (int tick = 0; tick < 200; ++tick) {
+        arena->hero(tick % 25, {80 + tick % 3 * 80, 150 + tick % 4 * 70}).movetype = 1 + tick / 25 % 5;
+        arena->monsUpdate();
+        arena->enemyUpdate();
+        for (int search = 0; search < 5; ++search) {
+            wait(0.1);
+            arena->monsSearchEnemy();
+            arena->trapSearchEnemy();
+        }
+    }
+    wait(15);
+    EXPECT_GT(arena->falls.size(), 20);
+    for (const auto& monster : arena->monsters) {
+        EXPECT_FALSE(monster->busy || monster->walkingAway || monster->runningAway || monster->hp <= 0)
+            << monster->special;
+    }
+    for (const auto& hero : arena->enemies) {
+        EXPECT_FALSE(hero->busy || hero->walking || hero->running || hero->hp <= 0) << hero->attacktype;
+    }
+    for (const auto& trap : arena->traps) EXPECT_FALSE(trap->busy) << trap->trapno;
+
+    // Besides its units, a floor holds its wall and its stairs or throne, and the top one the king.
+    EXPECT_EQ(arena->floors.node(1)->children().size() + arena->floors.node(2)->children().size(),
+              5 + arena->monsters.size() + arena->enemies.size() + arena->traps.size());
 }
 
 }  // namespace
