@@ -98,7 +98,8 @@ TEST_F(Battle, SoldiersClimbToTheKingAndTheWinIsReportedAndBanked) {
                 ElementsAre("2000", "1200", "1", "1", "0"));
     EXPECT_EQ(DB::getMyHammerList(0).size(), 1);
     EXPECT_EQ(DB::getActionHistory().at(0).type, HistoryType::Attack);
-    leave();
+    press("button03_1.png");
+    until("AttackLayer", 1);
     EXPECT_EQ(soldiers(SoldierGroup::Reserve), 3);
     EXPECT_EQ(engine::audio::currentMusic(), "1568.mp3");
 }
@@ -254,6 +255,8 @@ TEST_F(Battle, AnyOpponentGivesTheNoticeOrAPlayableBattle) {
         meet();
         wait(4);
         EXPECT_TRUE(showsText("玩家信息有誤"));
+        press("button08_1.png");
+        until("AttackLayer", 1);
     }
 
     constexpr float kHuge = std::numeric_limits<float>::max();

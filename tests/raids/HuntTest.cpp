@@ -80,6 +80,14 @@ TEST_F(Hunt, LosingEverySoldierEndsIt) {
     wait(1.1);
     EXPECT_TRUE(showsText("沒有"));
     EXPECT_EQ(soldiers(SoldierGroup::All), 0);
+    press("button03_1.png");
+    until("AttackLayer", 1);
+
+    enter(7);
+    tapAttackTab();
+    EXPECT_TRUE(showsText("沒有洗腦士兵"));
+    press("button03_1.png");
+    until("AttackLayer", 1);
 }
 
 TEST_F(Hunt, SomeGroundsBarAnAttributeOrLimitTheArmy) {
