@@ -35,29 +35,40 @@ State& state() {
     return instance;
 }
 
+// We close the stream ourselves: the mixer loses the ones it opens when a file turns out to be damaged.
+using Stream = std::shared_ptr<SDL_RWops>;
+
+std::shared_ptr<Mix_Chunk> readEffect(const Stream& stream) {
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(stream.get(), 0);
+    if (!chunk) return nullptr;
+    return {chunk, Mix_FreeChunk};
+}
+
+std::shared_ptr<Mix_Music> readTrack(const Stream& stream) {
+    Mix_Music* music = Mix_LoadMUSType_RW(stream.get(), MUS_MP3, 0);
+    if (!music) return nullptr;
+    // Music is read as it plays.
+    return {music, [stream](Mix_Music* finished) { Mix_FreeMusic(finished); }};
+}
+
 template <class Sound>
-Sound* load(Cache<Sound>& cache, std::string_view name, Sound* (*read)(const char*), void (*free)(Sound*)) {
+Sound* load(Cache<Sound>& cache, std::string_view name, std::shared_ptr<Sound> (*read)(const Stream&)) {
     const auto [entry, added] = cache.try_emplace(std::string(name));
     if (!added) return entry->second.get();
     const auto path = resources::find(entry->first);
-    if (!path) {
-        resources::reportMissing(entry->first);
-    } else if (state().deviceOpen) {
-        if (Sound* sound = read(path->c_str())) {
-            entry->second.reset(sound, free);
-        } else {
-            resources::reportMissing(name);
-        }
-    }
+    if (path && !state().deviceOpen) return nullptr;
+    SDL_RWops* file = path ? SDL_RWFromFile(path->c_str(), "rb") : nullptr;
+    if (file) entry->second = read(Stream(file, SDL_RWclose));
+    if (!entry->second) resources::reportMissing(name);
     return entry->second.get();
 }
 
 Mix_Chunk* effect(std::string_view name) {
-    return load(state().effects, name, Mix_LoadWAV, Mix_FreeChunk);
+    return load(state().effects, name, readEffect);
 }
 
 Mix_Music* track(std::string_view name) {
-    return load(state().tracks, name, Mix_LoadMUS, Mix_FreeMusic);
+    return load(state().tracks, name, readTrack);
 }
 
 }  // namespace
