@@ -55,7 +55,7 @@ TEST_F(Notices, AGiftIsGivenOnceHoweverOftenItsReportFails) {
     pressOk();
     untilText("內容");
     pressOk();
-    untilSynchronised();
+    until("MainGameLayer");
 }
 
 TEST_F(Notices, TheServerSendsANoticeUntilItIsRead) {
@@ -68,7 +68,7 @@ TEST_F(Notices, TheServerSendsANoticeUntilItIsRead) {
     untilText("請收下");
     EXPECT_TRUE(showsText("謝禮"));
     pressOk();
-    untilSynchronised();
+    until("MainGameLayer");
     EXPECT_EQ(pref::rticket.get(), 2);
     synchronise();
     EXPECT_THAT(wire.steps(), EndsWith("13"));
@@ -134,7 +134,7 @@ TEST_F(Notices, SeveralAreOnlyStoredAndAnnounced) {
     nav::toHub();
     untilText("您有多封新消息");
     pressOk();
-    untilSynchronised();
+    until("MainGameLayer");
     EXPECT_THAT(wire.steps(), EndsWith("13"));
     EXPECT_THAT(test::column(DB::getInfoDataList(), &Notice::isCheck), ElementsAre(0, 0));
 }

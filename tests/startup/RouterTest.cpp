@@ -1,0 +1,97 @@
+#include "engine/render/Pictures.h"
+#include "support/Online.h"
+
+namespace vexhold {
+namespace {
+
+using namespace testing;
+
+class Router : public test::Online {
+protected:
+    void SetUp() override { beginOnline(); }
+
+    /// Plays until the router asks for its target.
+    void route(Route target) {
+        wire.forgetRequests();
+        nav::toRouter(target);
+        wait(0.05);
+        until(
+            "the router's target", [this] { return screen() != "DummyMenuLayer"; }, 5);
+    }
+
+    void announceEvent(int eventno, bool over) {
+        wire.answer("19", "19," + std::to_string(eventno) + ",2026-03-01 00:00:00," +
+                              (over ? "2026-03-09 00:00:00" : "2026-03-20 00:00:00"));
+    }
+};
+
+TEST_F(Router, Level100FetchesTheWorldWarFirst) {
+    setGuarded(pref::flagitious, 99);
+    route(Route::Attack);
+    EXPECT_THAT(wire.steps(), StartsWith("19"));
+
+    setGuarded(pref::flagitious, 100);
+    DB::setWorldBattleResult(2, 1, 500, 1);
+    wire.answer("29", "29,2,3,40,1,0,2,4,7,1");
+    route(Route::Attack);
+    EXPECT_THAT(wire.steps(), StartsWith("29 19"));
+    EXPECT_EQ(wire.parameters("29"), me() + ",2");
+    EXPECT_THAT(DB::getWorldBattleResult(2, 1),
+                UnorderedElementsAre(FieldsAre(2, 40, _, _), FieldsAre(2, 7, _, _)));
+}
+
+TEST_F(Router, AFinishedEventIsReportedOnceAndOnlyWithTenWins) {
+    wire.answer("20", "20");
+    const struct {
+        bool over;
+        const char* result;
+        const char* steps;
+    } cases[] = {{false, "21,30,2", "19 21"},
+                 {true, "21,9,2", "19 21"},
+                 {true, "21,10,2,1", "19 21"},
+                 {true, "21,10,2", "19 21 20"}};
+    for (const auto& given : cases) {
+        EXPECT_EQ(pref::eventresult3.get(), "");
+        announceEvent(4, given.over);
+        wire.answer("21", given.result);
+        route(Route::Attack);
+        EXPECT_EQ(wire.steps(), given.steps) << given.result;
+    }
+    EXPECT_EQ(wire.parameters("21"), me() + ",4");
+    EXPECT_EQ(wire.parameters("20"), Common::urlencode(me() + ",4,10,2,1"));
+    EXPECT_EQ(pref::eventresult3.get(), "1");
+}
+
+TEST_F(Router, TheRewardStateLastsAsLongAsItsEvent) {
+    pref::eventno.set(4);
+    pref::eventresult3.set("2");
+    wire.answer("21", "21,12,0,1");
+    announceEvent(4, true);
+    route(Route::Attack);
+    EXPECT_EQ(pref::eventresult3.get(), "2");
+
+    announceEvent(5, false);
+    route(Route::Attack);
+    EXPECT_EQ(pref::eventno.get(), 5);
+    EXPECT_EQ(pref::eventresult3.get(), "");
+
+    wire.answer("19", "19,6,2026-04-01 00:00:00,2026-04-09 00:00:00");
+    route(Route::Attack);
+    EXPECT_EQ(wire.steps(), "19");
+    EXPECT_EQ(pref::eventno.get(), 0);
+    EXPECT_EQ(pref::eventresult1.get(), 0);
+    EXPECT_EQ(pref::eventEndDate.get(), "");
+}
+
+TEST_F(Router, AFailureHasNoNumberAndItsButtonTriesTheSameTargetAgain) {
+    wire.answer("19", "-1");
+    nav::toRouter(Route::Attack);
+    untilText("通信失敗");
+    EXPECT_FALSE(showsText("錯誤代碼"));
+    wire.mend();
+    pressOk();
+    until("AttackLayer");
+}
+
+}  // namespace
+}  // namespace vexhold
