@@ -6,8 +6,9 @@
 #include "core/DB.h"
 #include "core/GuardedWrite.h"
 #include "core/Pref.h"
+#include "core/ui/Screen.h"
 #include "raids/RaidLayer.h"
-#include "support/Journey.h"
+#include "support/Online.h"
 
 namespace vexhold::test {
 
@@ -18,13 +19,20 @@ struct Open : Screen {
     using Screen::Screen;
 };
 
-/// What the tests of the battle and the hunt both do.
-class Raid : public Journey {
+/// What the tests of raids and of their menu all do.
+class Raid : public Online {
 protected:
     // Kinds of hero without a skill.
     static constexpr int kMelee = 1;
     static constexpr int kRanged = 2;
     static constexpr int kQuick = 3;
+
+    // The attack menu's bars.
+    static constexpr char kHuntBar[] = "titlebar01_1.png";
+    static constexpr char kBattleBar[] = "titlebar02_1.png";
+    static constexpr char kWorldBar[] = "titlebar28_2.png";
+    static constexpr char kBuyBar[] = "titlebar24_1.png";
+    static constexpr char kSearchBar[] = "titlebar20_1.png";
 
     static void recruit(int kind, int count) {
         for (int i = 0; i < count; ++i) DB::regBrainwashList(kind, 1);
@@ -36,6 +44,10 @@ protected:
         return count;
     }
 
+    void pressYes() { press("button01_1.png"); }
+    void pressNo() { press("button02_1.png"); }
+    void pressBack() { press("button08_1.png"); }
+
     void deploy(int kind, int count) {
         for (int i = 0; i < count; ++i) press(fmt::format("thumbnail_enemy{:02}.png", kind));
     }
@@ -44,7 +56,15 @@ protected:
 
     void attack() {
         tapAttackTab();
-        press("button01_1.png");
+        pressYes();
+    }
+
+    /// From the battle sub-menu.
+    void searchFor(const std::string& id) {
+        press(kSearchBar);
+        tap(ui::fromCentre(0, 20));
+        type(id);
+        pressYes();
     }
 
     void leave() { open<engine::Node>(); }
