@@ -24,6 +24,9 @@ constexpr float kTapSlack = 5;
 constexpr float kMenuBarTop = 100;
 constexpr float kWorldListTop = 415;
 
+/// What the strip can cover is served after it, and the screen's own touches last.
+constexpr int kBehindStripPriority = 1;
+
 constexpr const char* kRewardDue = "1";
 constexpr const char* kRewardShown = "2";
 constexpr int kBonusFromShare = 1;
@@ -62,6 +65,7 @@ AttackLayer::AttackLayer() {
     recallSoldiers();
     makeBrainWashArea();
     if (pref::eventresult3.get() == kRewardDue) get_eventReward();
+    setTouchPriority(kBehindStripPriority + 1);
     setTouchEnabled(true);
 }
 
@@ -88,7 +92,9 @@ void AttackLayer::makeMainMenu() {
 }
 
 void AttackLayer::addBarColumn(Node& parent, const ui::Buttons& bars, int tag) {
-    ui::addColumn(parent, bars, {.at = ui::fromCentre(0, ui::byHeight(80, 20)), .tag = tag});
+    ui::addColumn(
+        parent, bars,
+        {.at = ui::fromCentre(0, ui::byHeight(80, 20)), .tag = tag, .priority = kBehindStripPriority});
 }
 
 Node* AttackLayer::openSubMenu() {
@@ -195,9 +201,10 @@ void AttackLayer::tutorialBtn(Tutorial tutorial, pref::Bool seen) {
 }
 
 void AttackLayer::kingGetView() {
-    add(make<ui::HiddenKing>(kKing, [this] { kingTweetView(); }),
-        {.at = {windowCentre().x, 100}, .tag = kKingTag})
-        .peek();
+    auto& king = add(make<ui::HiddenKing>(kKing, [this] { kingTweetView(); }),
+                     {.at = {windowCentre().x, 100}, .tag = kKingTag});
+    king.setTouchPriority(kBehindStripPriority);
+    king.peek();
 }
 
 void AttackLayer::kingTweetView() {

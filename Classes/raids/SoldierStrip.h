@@ -19,7 +19,7 @@ bool endsWhereItBegan(const engine::Touch& touch, float slack);
 
 /// The white panel at the bottom of the raid screens that shows the soldier reserve: one thumbnail a kind,
 /// with how many are held, in a row that scrolls sideways. It finds taps on its thumbnails by itself and
-/// swallows no touch. Its owner adds the tabs along its top edge, and slides it.
+/// at first swallows no touch. Its owner adds the tabs along its top edge, and slides it.
 ///
 ///     auto& strip = add(make<SoldierStrip>(SoldierStrip::Style{}, [this](const EnemyKind& kind) { ... }));
 ///     strip.addTab("tab5.png", 270, [this] { pushTabBtn(); });

@@ -82,6 +82,14 @@ TEST_F(AttackMenu, TheStripRecallsAndDescribesTheReserve) {
     EXPECT_FALSE(showsText("速度"));
 }
 
+TEST_F(AttackMenu, OnAShortScreenAThumbnailComesBeforeTheBarUnderIt) {
+    begin({.name = "short", .shortScreen = true});
+    recruit(kMelee, 1);
+    openAt(50);
+    tap({40, 160});
+    EXPECT_TRUE(showsText("速度"));
+}
+
 TEST_F(AttackMenu, TheHiddenKingIsCaughtOnlyOverTheLoweredStrip) {
     openAt(1);
     wait(11.6);
