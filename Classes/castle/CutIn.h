@@ -17,6 +17,10 @@ struct CutIn {
     float staySeconds;
     /// Called when the band has arrived.
     std::function<void()> onArrival = [] {};
+    /// Called when the picture has left.
+    std::function<void()> onGone = [] {};
+    /// The height above the window's centre.
+    float lane = 0;
 
     /// `stage` covers the window.
     void playOn(engine::Node& stage, int z) const;

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/MasterRows.h"
+#include "core/TopLevels.h"
 
 namespace vexhold {
 
@@ -13,7 +14,7 @@ struct Standing {
     /// From the preferences and the master data.
     static Standing current();
 
-    int topLevel() const { return charm ? 10 : 100; }
+    int topLevel() const { return charm ? kTopMoteLevel : kTopFlagitious; }
     bool levelIsDue() const;
     /// The master row of the level to come.
     Level nextLevel() const;

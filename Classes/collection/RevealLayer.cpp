@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "castle/CutIn.h"
 #include "core/Common.h"
 #include "core/DB.h"
 #include "core/Monsters.h"
@@ -54,29 +55,19 @@ void RevealLayer::cutInAction() {
 
 void RevealLayer::playCutIn(int place, std::function<void()> then) {
     static constexpr float kLanes[] = {0, 90, -90};
-    const Point centre = ui::fromCentre(0, kLanes[place % 3]);
-    const auto waitingOffRight = [&](const char* name) -> Sprite& {
-        Sprite& sprite = add(Sprite::create(name));
-        sprite.setPosition({windowSize().width + sprite.contentSize().width, centre.y});
-        return sprite;
-    };
-    const auto offLeft = [&](const Sprite& sprite) {
-        return act::moveTo(0.2f, {-sprite.contentSize().width, centre.y});
-    };
-
     const bool slow = staging.slowSingleCutIn && hired.size() == 1;
-    const float start = 0.6f * place;
-    const float stay = slow ? 1.2f : 0.8f;
-    const Action slideIn = act::moveTo(slow ? 0.4f : 0.2f, centre);
-    const Action sound = act::call([this] { cutInSound(); });
-
-    Sprite& band = waitingOffRight("gacha_cutin_bg.png");
-    band.runAction(act::sequence({act::delay(start), slow ? sound : slideIn, slow ? slideIn : sound,
-                                  act::delay(stay), offLeft(band), act::removeSelf()}));
-    Sprite& picture =
-        waitingOffRight(staging.cutIns[std::clamp(hired[place].kind.rare - kRarityOfFirstCutIn, 0, 2)]);
-    picture.runAction(act::sequence({act::delay(start + 0.2f), slideIn, act::delay(stay - 0.2f),
-                                     offLeft(picture), act::call(std::move(then)), act::removeSelf()}));
+    CutIn cutIn{.picture = staging.cutIns[std::clamp(hired[place].kind.rare - kRarityOfFirstCutIn, 0, 2)],
+                .delay = 0.6f * place,
+                .entrySeconds = slow ? 0.4f : 0.2f,
+                .staySeconds = slow ? 1 : 0.6f,
+                .onGone = std::move(then),
+                .lane = kLanes[place % 3]};
+    if (slow) {
+        cutInSound();
+    } else {
+        cutIn.onArrival = [this] { cutInSound(); };
+    }
+    cutIn.playOn(*this, 0);
 }
 
 void RevealLayer::cutInSound() {

@@ -11,6 +11,7 @@
 #include "core/Login.h"
 #include "core/Pref.h"
 #include "core/QuitBattleDialog.h"
+#include "core/TopLevels.h"
 #include "core/ui/Ui.h"
 
 namespace vexhold {
@@ -31,8 +32,6 @@ enum Tag {
     kProgressTag = 160,
 };
 
-constexpr int kTopFlagitious = 100;
-constexpr int kTopMoteLevel = 10;
 constexpr double kStaleLoginSeconds = 1800;
 
 bool inCharmStory() {

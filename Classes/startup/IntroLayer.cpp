@@ -1,6 +1,7 @@
 #include "startup/IntroLayer.h"
 
 #include "core/Common.h"
+#include "core/ui/Cues.h"
 #include "core/ui/HiddenKing.h"
 #include "core/ui/Sheets.h"
 #include "core/ui/Ui.h"
@@ -46,29 +47,11 @@ constexpr std::string_view kPrologue[] = {
     "\n",
 };
 
-void backimgchange(Node& picture) {
-    picture.runAction(act::forever(act::sequence(
-        {act::tintTo(1, kLightGrey), act::delay(1), act::tintTo(0.6f, kWhite), act::tintTo(0.6f, kLightGrey),
-         act::tintTo(0.6f, kWhite), act::tintTo(0.6f, kLightGrey), act::delay(1), act::tintTo(1, kWhite)})));
-}
-
-void addPicture(Node& stage) {
-    auto& picture = stage.add(Sprite::create("opening.png"), {.at = windowCentre()});
-    picture.setVisible(false);
-    picture.runAction(act::sequence(
-        {act::spawn({act::fadeIn(4), act::show()}), act::call([&picture] { backimgchange(picture); })}));
-}
-
 void setIntroStr(Node& stage) {
     float delay = 0;
     for (std::string_view words : kPrologue) {
-        const auto style = words.starts_with('(') ? ui::bold(14, {180, 180, 180}) : ui::bold(16);
-        auto& line =
-            stage.add(ui::label(std::string(words), style), {.at = Point{windowCentre().x, -10}, .z = 20});
-        const float climb = 2 * ui::byHeight(200, 150) + line.contentSize().height;
-        line.runAction(act::sequence(
-            {act::delay(delay), act::spawn({act::moveBy(20, {0, climb}), act::fadeIn(2)}),
-             act::spawn({act::moveBy(5, {0, ui::byHeight(120, 100)}), act::fadeOut(2)}), act::removeSelf()}));
+        Node& line = ui::addNarration(stage, std::string(words), kWhite, 20);
+        ui::crawl(line, delay, ui::byHeight(400, 300) + line.contentSize().height, 20, 5);
         delay += 1.6f;
     }
 }
@@ -81,7 +64,7 @@ IntroLayer::IntroLayer() {
     for (const char* effect : {"cursor7.mp3", "revival.mp3"}) audio::preloadEffect(effect);
 
     auto& stage = add(ColorLayer::create(kBlack));
-    addPicture(stage);
+    ui::loom(stage.add(Sprite::create("opening.png"), {.at = windowCentre()}));
     setIntroStr(stage);
     ui::addButton(stage, ui::kSkip, [this] { changeScene(); },
                   {.at = {windowSize().width - 50, 50}, .z = 30});

@@ -10,6 +10,7 @@
 #include "core/ParamManager.h"
 #include "core/Pref.h"
 #include "core/Random.h"
+#include "core/TopLevels.h"
 #include "core/ui/Sheets.h"
 #include "core/ui/Ui.h"
 #include "engine/system/Audio.h"
@@ -28,7 +29,6 @@ namespace {
 constexpr ErrorNumbers kIdentityErrors{228, 227};
 constexpr ErrorNumbers kAdErrors{222, 223};
 constexpr double kClockToleranceSeconds = 1800;
-constexpr int kLastMoteLevel = 10;
 
 enum class AdPlace { Banner = 1, Video };
 
@@ -191,7 +191,7 @@ void LoadingLayer::changeScene() {
     const bool charm = pref::isMode.get() != 0;
     if (!charm && hasConqueredTheWorld()) {
         nav::toCharmPrologue();
-    } else if (charm && pref::motelevel.get() >= kLastMoteLevel) {
+    } else if (charm && pref::motelevel.get() >= kTopMoteLevel) {
         nav::toRouter(Route::CharmEnding);
     } else {
         nav::toCastle();

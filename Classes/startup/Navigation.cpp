@@ -1,10 +1,15 @@
 #include "core/Navigation.h"
 
 #include "castle/MainGameLayer.h"
+#include "collection/EndingLayer.h"
+#include "collection/KingEditLayer.h"
+#include "collection/MoteEndingLayer.h"
+#include "collection/MotePrologueLayer.h"
 #include "collection/PointLayer.h"
 #include "collection/ScoutLayer.h"
 #include "collection/ShopLayer.h"
 #include "collection/WorldRecruitLayer.h"
+#include "collection/ZukanDummyLayer.h"
 #include "engine/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/system/Log.h"
@@ -24,6 +29,11 @@ namespace {
 template <class Screen, class... Args>
 void open(Args... args) {
     director().replaceScene(Scene::of<Screen>(args...));
+}
+
+template <class Screen>
+void openEnding() {
+    director().replaceScene(Scene::of<Screen>(), Transition::turnOffTiles(0.6f));
 }
 
 }  // namespace
@@ -57,11 +67,11 @@ void toRevenge(int recordNo) {
 }
 
 void toWardrobe() {
-    log("no screen yet: toWardrobe");
+    open<KingEditLayer>();
 }
 
 void toEncyclopedia() {
-    log("no screen yet: toEncyclopedia");
+    open<ZukanDummyLayer>();
 }
 
 void toLottery() {
@@ -81,15 +91,15 @@ void toWorldRecruit(int worldno, int rankno) {
 }
 
 void toCharmPrologue() {
-    log("no screen yet: toCharmPrologue");
+    open<MotePrologueLayer>();
 }
 
 void toEnding() {
-    log("no screen yet: toEnding");
+    openEnding<EndingLayer>();
 }
 
 void toCharmEnding() {
-    log("no screen yet: toCharmEnding");
+    openEnding<MoteEndingLayer>();
 }
 
 void toSettings() {
