@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "drive/SqlDice.h"
 #include "drive/Stage.h"
 #include "engine/Director.h"
 #include "engine/system/Clock.h"
@@ -32,6 +33,7 @@ long long framesIn(double seconds) {
 void Driver::start(const desktop::GameOptions& options, std::unique_ptr<engine::Application> application) {
     stop();
     engine::clock::set(engine::clock::now());
+    seedSqlRandom(static_cast<std::uint64_t>(engine::clock::now()));
     engine::http::enterLockstep();
     game = std::make_unique<desktop::RunningGame>(options, std::move(application));
     frame();

@@ -19,7 +19,7 @@ struct Failure : std::runtime_error {
 
 /// Plays the real game without a window, as fast as it can, and only through real touches. Time passes at
 /// 60 frames a second on the engine's clock, which stands still while a request is in flight, so the same
-/// steps always give the same game. Whatever goes wrong throws a `Failure`.
+/// steps from the same starting time always give the same game. Whatever goes wrong throws a `Failure`.
 class Driver {
 public:
     /// Launches `application` and plays its first frame. The clock stops where it stands: set it first.
