@@ -9,6 +9,7 @@
 #include "core/ui/HiddenKing.h"
 #include "core/ui/Ui.h"
 #include "engine/system/Files.h"
+#include "raids/RaidRewards.h"
 #include "raids/SoldierStrip.h"
 
 namespace vexhold {
@@ -29,7 +30,6 @@ constexpr int kBehindStripPriority = 1;
 
 constexpr const char* kRewardDue = "1";
 constexpr const char* kRewardShown = "2";
-constexpr int kBonusFromShare = 1;
 constexpr int kGiftTrap = 3;
 constexpr int kGiftTraps = 3;
 
@@ -236,7 +236,7 @@ void AttackLayer::pushRewardBtn() {
 
 void AttackLayer::pushSNSBtn(ui::ShareApp app, const std::string& picture) {
     Common::soundData(Sound::Select);
-    pref::snspush.set(kBonusFromShare);
+    pref::snspush.set(raid::kBonusFromShare);
     pref::sns_time.set(Common::nowDateStr());
     pref::flush();
     ui::share(app, ui::kShareCatchLine, files::writablePath(picture));

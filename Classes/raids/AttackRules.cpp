@@ -11,6 +11,7 @@
 #include "core/Pref.h"
 #include "core/StatusSprite.h"
 #include "engine/Notifications.h"
+#include "raids/RaidRewards.h"
 
 namespace vexhold::raid {
 
@@ -65,10 +66,10 @@ std::optional<int> userNumberOf(const std::string& id) {
 Offer renewOffer() {
     const bool shareDue = ageOf(pref::sns_time) > 3 * kHour;
     const bool videoDue = ageOf(pref::movie_time) > kHour;
-    if (shareDue || videoDue) pref::snspush.set(0);
+    if (shareDue || videoDue) pref::snspush.set(kNoBonus);
     pref::flush();
     if (shareDue && !videoDue) return Offer::Share;
-    return pref::snspush.get() == 0 ? Offer::Video : Offer::None;
+    return pref::snspush.get() == kNoBonus ? Offer::Video : Offer::None;
 }
 
 const EventPrize& eventPrize(int wins) {

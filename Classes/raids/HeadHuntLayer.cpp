@@ -20,8 +20,6 @@ namespace {
 /// The grounds that have a rule of their own.
 enum Ground { kPoisonous = 8, kNoQuick, kBinding, kNoMelee, kNoSkills, kSmallArmy, kHurried };
 
-enum HuntBonus { kFromShare = 1, kUsed, kFromVideo };
-
 constexpr int kHazardPeriod = 30;
 constexpr float kHazardSeconds = 1.2f;
 /// Winning enough of this kind earns costume 17.
@@ -67,9 +65,10 @@ HeadHuntLayer::HeadHuntLayer(int huntNo)
             "擊敗所有魔獸或是己方\n士兵被殲滅時\n狩獵活動結束",
             20, pref::tutorialhunt, 280);
     }
-    if (const int bonus = pref::snspush.get(); bonus == kFromShare || bonus == kFromVideo) {
+    if (const int bonus = pref::snspush.get();
+        bonus == raid::kBonusFromShare || bonus == raid::kBonusFromVideo) {
         isDouble = true;
-        pref::snspush.set(kUsed);
+        pref::snspush.set(raid::kBonusUsed);
         InfotelopLayer();
     }
 }

@@ -5,6 +5,9 @@
 /// What raids pay, and the luck in it.
 namespace vexhold::raid {
 
+/// The values of `pref::snspush`: whether the next hunt's chances are doubled.
+enum HuntBonus { kNoBonus, kBonusFromShare, kBonusUsed, kBonusFromVideo };
+
 struct Gains {
     int gold = 0;
     int exp = 0;
