@@ -129,6 +129,26 @@ TEST_F(RaidJourney, ARaidIsPaidReportedAndAvenged) {
     until("KingEditLayer");
 }
 
+TEST_F(RaidJourney, ALostRaidPaysTheDefender) {
+    settle("小美", 20);
+    for (const float x : {80, 160, 240}) placeMonster(99, 1, {x, 170});
+    synchronise();
+    const std::string defender = playerId();
+    settle("阿強", 20);
+    recruit(kMelee, 1);
+    goToAttackMenu();
+    challenge(defender);
+    deploy(kMelee, 1);
+    attack();
+    untilText("被小美魔王反攻", 700);
+    leaveResult();
+    EXPECT_FALSE(showsPicture("thumbnail_enemy01.png"));
+
+    startUp("小美");
+    EXPECT_TRUE(showsText("守衛大勝利"));
+    EXPECT_GT(pref::point.get(), 20'000);
+}
+
 TEST_F(RaidJourney, OneBattleADayIsFreeAndAnotherOpponentCostsExtra) {
     settle("player", 20);
     goToAttackMenu();

@@ -6,7 +6,6 @@
 #include "raids/BattleLayer.h"
 #include "raids/Raid.h"
 #include "support/FakeHost.h"
-#include "support/ScriptedServer.h"
 
 namespace vexhold::test {
 namespace {
@@ -25,10 +24,10 @@ protected:
     void SetUp() override { arrive("player", false); }
 
     void arrive(const std::string& name, bool shortScreen) {
-        begin({.name = name, .shortScreen = shortScreen, .serverUrl = server.url()});
+        begin({.name = name, .shortScreen = shortScreen, .serverUrl = wire.url()});
         skipTutorials();
-        server.forgetRequests();
-        for (const char* mode : {"10", "25", "20"}) server.answer(mode, "1");
+        wire.forgetRequests();
+        for (const char* mode : {"10", "25", "20"}) wire.answer(mode, "1");
         recruit(kQuick, 3);
     }
 
@@ -66,7 +65,7 @@ protected:
     }
 
     std::string reported(const std::string& mode) const {
-        std::string values = server.parameters(mode);
+        std::string values = wire.parameters(mode);
         EXPECT_EQ(values.find(','), std::string::npos) << "the list is encoded as a whole";
         Common::strReplace(values, "%2c", ",");
         return values;
@@ -74,7 +73,6 @@ protected:
 
     void reachKing() const { plant(0, battle->king->position() - Point{0, 10}); }
 
-    ScriptedServer server{serverUrl()};
     Opponent rival{
         .userno = kRival, .uname = "阿強", .flagitious = 40, .kingno = 2, .maxfloor = 1, .worldno = 2};
     Open<BattleLayer>* battle = nullptr;
@@ -135,7 +133,7 @@ TEST_F(Battle, TheFallenAndTheCaughtScoreForTheDefender) {
 }
 
 TEST_F(Battle, ATimeOutEndsItOnceAndSavesTheSurvivorsAtOnce) {
-    server.fail("10");
+    wire.fail("10");
     march();
     EXPECT_TRUE(showsText("還有10:00") || showsText("還有09:59"));
     skip(601);
@@ -143,7 +141,7 @@ TEST_F(Battle, ATimeOutEndsItOnceAndSavesTheSurvivorsAtOnce) {
     untilText("錯誤代碼：301");
     wait(5);
     leave();
-    EXPECT_EQ(server.steps(), "10");
+    EXPECT_EQ(wire.steps(), "10");
     EXPECT_EQ(DB::getAggressionRecodeCnt(true), 1);
     EXPECT_EQ(DB::getAggressionRecodeCnt(false), 0);
     EXPECT_EQ(soldiers(SoldierGroup::Reserve), 3);
@@ -158,31 +156,31 @@ TEST_F(Battle, EachStepOfTheReportIsRetriedByItself) {
     pref::eventStartDate.set(Common::nowDateStr(-1));
     pref::eventEndDate.set(Common::nowDateStr(1));
     pref::eventresult1.set(9);
-    server.answer("25", "-1");
-    server.answer("21", "-1");
-    server.fail("20");
+    wire.answer("25", "-1");
+    wire.answer("21", "-1");
+    wire.fail("20");
     march();
     reachKing();
 
     const auto retryAfter = [&](int error, const std::string& mode, const std::string& answer) {
         untilText(fmt::format("錯誤代碼：{}", error), 10);
-        server.answer(mode, answer);
+        wire.answer(mode, answer);
         press("button03_1.png");
     };
     retryAfter(302, "25", "1");
     retryAfter(303, "21", "1,9,0,");
     retryAfter(302, "20", "1");
     untilPicture(kResult, 10);
-    EXPECT_EQ(server.steps(), "25 25 21 21 20 20");
+    EXPECT_EQ(wire.steps(), "25 25 21 21 20 20");
     EXPECT_THAT(reported("20"), EndsWith(",4,10,0,"));
     EXPECT_EQ(pref::stockpoint.get(), 4000);
 
     // Counters that the server does not share are left alone.
-    server.forgetRequests();
+    wire.forgetRequests();
     march();
     reachKing();
     untilPicture(kResult, 10);
-    EXPECT_EQ(server.steps(), "25 21");
+    EXPECT_EQ(wire.steps(), "25 21");
     EXPECT_EQ(pref::eventresult1.get(), 10);
 }
 
