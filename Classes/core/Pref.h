@@ -58,6 +58,11 @@ inline constexpr Text randomA{"randomA"};  ///< the user-info integrity copy
 inline constexpr Text randomB{"randomB"};  ///< the battle-info integrity copy
 inline constexpr Text randomC{"randomC"};  ///< the parameter integrity copy
 
+// A save that is arriving from another device
+inline constexpr Int migration_import{"migration_import"};  ///< which downloads are being imported, or 0
+inline constexpr Text migration_id{"migration_id"};  ///< its player's ID, until the server confirms the move
+inline constexpr Text migration_uuid{"migration_uuid"};  ///< the device identifier reported for it
+
 // Progress, economy and the castle
 inline constexpr Int point{"point"};                ///< [UserInfo] gold
 inline constexpr Int exp{"exp"};                    ///< [UserInfo] experience

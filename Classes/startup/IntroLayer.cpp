@@ -7,6 +7,7 @@
 #include "core/ui/Ui.h"
 #include "engine/system/Audio.h"
 #include "startup/StartMenu.h"
+#include "startup/migration/Import.h"
 
 namespace vexhold {
 
@@ -59,6 +60,7 @@ void setIntroStr(Node& stage) {
 }  // namespace
 
 IntroLayer::IntroLayer() {
+    migration::finishInterruptedImport();
     sheets::load({"bg", "bg_title", "parts1", "parts2", "parts3", "parts5", "king1"});
     for (const char* track : {"1516.mp3", "game_image25.mp3"}) audio::preloadMusic(track);
     for (const char* effect : {"cursor7.mp3", "revival.mp3"}) audio::preloadEffect(effect);

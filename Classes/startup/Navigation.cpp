@@ -19,6 +19,7 @@
 #include "startup/DummyLayer.h"
 #include "startup/DummyMenuLayer.h"
 #include "startup/IntroLayer.h"
+#include "startup/OtherLayer.h"
 
 namespace vexhold::nav {
 
@@ -103,7 +104,7 @@ void toCharmEnding() {
 }
 
 void toSettings() {
-    log("no screen yet: toSettings");
+    open<OtherLayer>();
 }
 
 }  // namespace vexhold::nav

@@ -8,6 +8,7 @@
 #include "startup/Downloads.h"
 #include "startup/Player.h"
 #include "startup/Upkeep.h"
+#include "startup/migration/FetchDialog.h"
 
 namespace vexhold {
 
@@ -16,6 +17,7 @@ using namespace engine;
 namespace {
 
 constexpr int kRepairTag = 200;
+constexpr int kFetchTag = 410;
 constexpr double kSecondsBetweenRepairs = 3600;
 
 /// Replaces the repair's popup by an empty one.
@@ -74,6 +76,21 @@ void StartMenu::pushBtn() {
 
 void StartMenu::pushMigration() {
     Common::soundData(Sound::Select);
+    showDialogForFetch();
+}
+
+void StartMenu::showDialogForFetch() {
+    add(make<FetchDialog>([this] { pushCloseMigration(); }, [] { returnFirstScene(); }),
+        {.z = 30, .tag = kFetchTag});
+}
+
+void StartMenu::pushCloseMigration() {
+    Common::soundData(Sound::Back);
+    removeChildByTag(kFetchTag);
+}
+
+void StartMenu::returnFirstScene() {
+    director().replaceScene(scene());
 }
 
 void StartMenu::pushDataCleanBtn() {

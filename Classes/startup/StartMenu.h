@@ -23,7 +23,11 @@ private:
     void onExit() override;
 
     void pushBtn();
+
     void pushMigration();
+    void showDialogForFetch();
+    void pushCloseMigration();
+    static void returnFirstScene();
 
     void pushDataCleanBtn();
     void dataClean();

@@ -1,0 +1,122 @@
+#include "startup/migration/Import.h"
+
+#include <strings.h>
+#include <tinyxml2.h>
+
+#include <algorithm>
+
+#include "core/Common.h"
+#include "core/DBFiles.h"
+#include "core/GuardedWrite.h"
+#include "core/InterfaceJNI.h"
+#include "core/Pref.h"
+#include "engine/system/Files.h"
+#include "engine/system/Preferences.h"
+
+namespace vexhold::migration {
+
+using namespace engine;
+
+namespace {
+
+constexpr int kNoImport = 0;
+/// What a player owns. The other tables hold records and scratch data.
+constexpr const char* kPlayerTables[] = {"monster_list", "trap_list",  "enemy_list", "king_list",
+                                         "item_list",    "floor_list", "zukan_list", "brainwashing_list"};
+
+/// The root of the downloaded export, or null when there is none.
+const tinyxml2::XMLElement* loadExport(tinyxml2::XMLDocument& document) {
+    const bool loaded =
+        document.LoadFile(files::writablePath(kFetchedExportFile).c_str()) == tinyxml2::XML_SUCCESS;
+    return loaded ? document.FirstChildElement("root") : nullptr;
+}
+
+bool isPlayerDatabase(const char* fileName) {
+    sql::Connection file(fileName);
+    const auto hasTable = [&](const std::string& table) {
+        return file.number("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?", table) ==
+               1;
+    };
+    return file.all<std::string>("PRAGMA integrity_check") == std::vector<std::string>{"ok"} &&
+           std::ranges::all_of(kPlayerTables, hasTable);
+}
+
+bool overwriteDBFile() {
+    // A journal left by a crash would be played back into the new file. Reading the old one settles it.
+    playerFile().number("PRAGMA schema_version");
+    return files::copy(files::writablePath(kFetchedDatabaseFile), files::writablePath(db_file_name));
+}
+
+void importElement(const tinyxml2::XMLElement& element) {
+    const std::string_view type = element.Name();
+    const bool isNumber = type == "int" || type == "float" || type == "boolean";
+    const char* key = element.Attribute("name");
+    const char* value = isNumber ? element.Attribute("value") : element.GetText();
+    if (!key || !value) return;
+
+    if (type == "int") {
+        preferences::setInt(key, Common::toInteger(value));
+    } else if (type == "float") {
+        preferences::setDouble(key, Common::toDouble(value));
+    } else if (type == "boolean") {
+        preferences::setBool(key, Common::toInteger(value) != 0);
+    } else {
+        preferences::setString(key, value);
+    }
+}
+
+void convXMLToUserDefalult(const tinyxml2::XMLElement& root) {
+    for (auto* element = root.FirstChildElement(); element; element = element->NextSiblingElement()) {
+        importElement(*element);
+    }
+}
+
+}  // namespace
+
+bool importSave(Content content, const std::string& id) {
+    const bool withPreferences = content != Content::Database;
+    const bool withDatabase = content != Content::Preferences;
+    tinyxml2::XMLDocument document;
+    const tinyxml2::XMLElement* root = withPreferences ? loadExport(document) : nullptr;
+    if ((withPreferences && !root) || (withDatabase && !isPlayerDatabase(kFetchedDatabaseFile))) return false;
+
+    const int earlierImport = pref::migration_import.get();
+    const std::string earlierId = pref::migration_id.get();
+    pref::migration_import.set(code(content));
+    pref::migration_id.set(id);
+    if (!preferences::flush() || (withDatabase && !overwriteDBFile())) {
+        pref::migration_import.set(earlierImport);
+        pref::migration_id.set(earlierId);
+        pref::flush();
+        return false;
+    }
+
+    if (root) convXMLToUserDefalult(*root);
+    pref::migration_import.set(kNoImport);
+    pref::migration_uuid.set(InterfaceJNI::getUUID());
+    {
+        // An empty or uncarried text has kept this device's value; the imported copies know the player's.
+        const GuardedWrite guard({Guard::UserInfo, Guard::BattleInfo, Guard::Param});
+    }
+    return preferences::flush();
+}
+
+void finishInterruptedImport() {
+    const int content = pref::migration_import.get();
+    if (content != kNoImport) importSave(static_cast<Content>(content), pref::migration_id.get());
+}
+
+bool owesCompletion(const std::string& id) {
+    // An ID is a hexadecimal number, and the server reads it in either case.
+    return !id.empty() && pref::migration_import.get() == kNoImport &&
+           strcasecmp(id.c_str(), pref::migration_id.get().c_str()) == 0;
+}
+
+void noteCompletion() {
+    pref::user_uuid.set(pref::migration_uuid.get());
+    pref::migration_id.set("");
+    pref::migration_uuid.set("");
+    pref::flush();
+}
+
+}  // namespace vexhold::migration
