@@ -12,7 +12,6 @@
 #include "collection/ZukanDummyLayer.h"
 #include "engine/Director.h"
 #include "engine/scene/Scene.h"
-#include "engine/system/Log.h"
 #include "raids/ActionHistoryLayer.h"
 #include "raids/AttackLayer.h"
 #include "raids/RevengeDummy.h"

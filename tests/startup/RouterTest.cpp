@@ -25,6 +25,50 @@ protected:
     }
 };
 
+TEST_F(Router, EachTargetOpensItsScreen) {
+    const std::pair<Route, const char*> targets[] = {
+        {Route::Wardrobe, "KingEditLayer"}, {Route::Encyclopedia, "ZukanDummyLayer"},
+        {Route::Lottery, "ScoutLayer"},     {Route::Shop, "ShopLayer"},
+        {Route::Attack, "AttackLayer"},     {Route::Settings, "OtherLayer"},
+        {Route::Ending, "EndingLayer"},     {Route::CharmEnding, "MoteEndingLayer"},
+        {Route::Castle, "MainGameLayer"},   {Route{7}, "DummyLayer"}};
+    for (const auto& [target, name] : targets) {
+        route(target);
+        EXPECT_EQ(screen(), name);
+    }
+}
+
+TEST_F(Router, TheSynchronisationEndsWhereTheStoryStands) {
+    const struct {
+        int level, mode, charm;
+        const char* screen;
+    } cases[] = {{99, 0, 0, "MainGameLayer"},
+                 {100, 0, 12, "MotePrologueLayer"},
+                 {100, 1, 9, "MainGameLayer"},
+                 {100, 1, 10, "MoteEndingLayer"}};
+    for (const auto& given : cases) {
+        setGuarded(pref::flagitious, given.level);
+        setGuarded(pref::isMode, given.mode);
+        setGuarded(pref::motelevel, given.charm);
+        synchronise();
+        until(given.screen, 2);
+    }
+}
+
+TEST_F(Router, TheEncyclopediaAndTheCastleTradeSheets) {
+    using engine::pictures::exists;
+    route(Route::Encyclopedia);
+    EXPECT_FALSE(exists("monster149_1.png"));
+    EXPECT_TRUE(exists("thumbnail_akuji001.png") && exists("thumbnail_fashion90.png"));
+    route(Route::Castle);
+    EXPECT_TRUE(exists("monster001_1.png") && exists("monster149_1.png"));
+    EXPECT_FALSE(exists("thumbnail_akuji001.png") || exists("thumbnail_fashion90.png") ||
+                 exists("mote01.png"));
+    setGuarded(pref::isMode, 1);
+    route(Route::Castle);
+    EXPECT_TRUE(exists("mote01.png"));
+}
+
 TEST_F(Router, Level100FetchesTheWorldWarFirst) {
     setGuarded(pref::flagitious, 99);
     route(Route::Attack);
