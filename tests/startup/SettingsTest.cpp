@@ -1,0 +1,182 @@
+#include "core/ui/Screen.h"
+#include "engine/widgets/InputBox.h"
+#include "startup/OtherLayer.h"
+#include "startup/Player.h"
+#include "support/FakeHost.h"
+#include "support/Online.h"
+
+namespace vexhold {
+namespace {
+
+using namespace engine;
+using namespace testing;
+
+class SettingsScreen : public test::Online {
+protected:
+    void SetUp() override {
+        beginOnline();
+        open<OtherLayer>();
+    }
+
+    void rename(const std::string& name) {
+        tap(ui::fromCentre(0, 96));
+        director().focusedInput()->setText(name);
+        press("button07_1.png");
+    }
+
+    void scrollToEnd() {
+        for (int swipe = 0; swipe < 3; ++swipe) drag({160, 140}, {160, 450});
+        wait(2);
+    }
+
+    void closeView() { press("button08_1.png"); }
+
+    void openNotices() { press("titlebar03_1.png"); }
+};
+
+TEST_F(SettingsScreen, ATapOpensATopicAndASwipeOrATapOnTheMenuBarDoesNot) {
+    nav::toRouter(Route::Settings);
+    until("DummyMenuLayer");
+    until("OtherLayer");
+    test::FakeHost host;
+    // The seventh bar lies behind the menu bar, whose buttons leave this gap.
+    tap({56, 85});
+    press("titlebar05_1.png");
+    scrollToEnd();
+    for (const char* bar : {"titlebar19_1.png", "titlebar07_1.png", "titlebar18_1.png"}) press(bar);
+
+    const auto opens = [](WebPage page) { return "notice_url(" + Settings::shared().page(page) + ")"; };
+    EXPECT_THAT(host.calls, ElementsAre(opens(WebPage::Support), opens(WebPage::Developer),
+                                        opens(WebPage::Rules), opens(WebPage::Credits)));
+    EXPECT_FALSE(showsPicture("button08_1.png"));
+}
+
+TEST_F(SettingsScreen, OnlyAValidNameReachesTheServer) {
+    press("titlebar04_1.png");
+    EXPECT_TRUE(showsText(playerId()));
+    const std::pair<const char*, const char*> refused[] = {
+        {"", "※請輸入玩家名稱"}, {"一二三四五六七八九", "※請不要超過8個字"}, {"a,b", "特殊符號無法使用"}};
+    for (const auto& [name, complaint] : refused) {
+        rename(name);
+        EXPECT_TRUE(showsText(complaint));
+    }
+    EXPECT_EQ(wire.steps(), "");
+
+    rename("一二三四五+=八");
+    EXPECT_EQ(wire.parameters("4"), me() + ",一二三四五+=八");
+    EXPECT_EQ(pref::uname.get(), "一二三四五+=八");
+    closeView();
+    EXPECT_TRUE(showsText("一二三四五+=八")) << "on the status bar";
+    EXPECT_TRUE(showsPicture("titlebar03_1.png"));
+}
+
+TEST_F(SettingsScreen, AFailedRenameKeepsNameAndKeyAndItsPopupCoversTheSwitches) {
+    const std::string credentials = me();
+    for (const char* reply : {"-1,key", "4", "4,"}) {
+        SCOPED_TRACE(reply);
+        wire.answer("4", reply);
+        press("titlebar04_1.png");
+        rename("other");
+        EXPECT_TRUE(showsText("通信失敗"));
+        tap(ui::fromCentre(80, -44));
+        EXPECT_TRUE(pref::isSound.get());
+
+        pressOk();
+        EXPECT_TRUE(showsPicture("titlebar04_1.png"));
+        EXPECT_EQ(pref::uname.get(), "player");
+        EXPECT_EQ(me(), credentials);
+    }
+}
+
+TEST_F(SettingsScreen, TheSwitchesAreSavedAndTheListComesBackAfterThem) {
+    ui::playMusic("1568.mp3");
+    press("titlebar04_1.png");
+    {
+        test::FakeHost host;
+        for (int y : {-44, -81, -118}) tap(ui::fromCentre(80, y));
+        EXPECT_TRUE(audio::isMusicPaused());
+        const auto heard = audio::recentEffects();
+        tap(ui::fromCentre(20, -44));
+        EXPECT_EQ(audio::recentEffects(), heard) << "sound was still off when the switch was pressed";
+        EXPECT_FALSE(audio::isMusicPaused());
+        EXPECT_THAT(host.calls, ElementsAre("GBMsendPush(0)"));
+    }
+    closeView();
+    EXPECT_TRUE(showsPicture("titlebar03_1.png"));
+
+    beginOnline();
+    EXPECT_THAT(run("pref isSound\npref isHPView\npref isPush"), ElementsAre("1", "0", "0"));
+}
+
+TEST_F(SettingsScreen, TheLastHintHidesAKingUntilHeIsWon) {
+    const Hint hint = DB::getHintData(16);
+    press("titlebar06_1.png");
+    pressText(DB::getHintData(1).title);
+    EXPECT_TRUE(showsText("\n"));
+    EXPECT_FALSE(showsPicture("king21_1.png"));
+    pressOk();
+
+    scrollToEnd();
+    hold({160, 200}, 0.2);
+    EXPECT_FALSE(showsPicture("popupA.png")) << "the first touch after a swipe only stops the list";
+    pressText(hint.title);
+    wait(11.6);
+    press("king21_1.png");
+    EXPECT_TRUE(showsText("發現了嶄新的自己"));
+    EXPECT_TRUE(pref::king21.get());
+    EXPECT_TRUE(DB::getmyKingData(21));
+    pressOk();
+
+    pressText(hint.title);
+    EXPECT_TRUE(showsPicture("popupA.png"));
+    EXPECT_FALSE(showsPicture("king21_1.png"));
+}
+
+TEST_F(SettingsScreen, AGiftFromTheListIsGivenOnceEvenWhenItsReportFails) {
+    DB::regInfoData(7, "point", 300, "內容", "補償");
+    openNotices();
+    pressText("補償");
+    wire.fail("14");
+    pressOk();
+    EXPECT_TRUE(showsText("1300"));
+    EXPECT_TRUE(showsText("通信失敗"));
+    pressOk();
+
+    openNotices();
+    pressText("補償");
+    pressOk();
+    EXPECT_EQ(pref::point.get(), 1300);
+    EXPECT_EQ(wire.steps(), "14");
+    EXPECT_EQ(wire.parameters("14"), me() + ",7");
+}
+
+TEST_F(SettingsScreen, AGiftOpenedAgainInTheSameListOnlyCloses) {
+    DB::regInfoData(7, "rticket", 2, "內容", "招募券");
+    wire.answer("14", "-1");
+    openNotices();
+    for (int time = 0; time < 2; ++time) {
+        pressText("招募券");
+        pressOk();
+        EXPECT_FALSE(showsPicture("popupA.png"));
+    }
+    EXPECT_EQ(pref::rticket.get(), 2);
+    EXPECT_EQ(wire.steps(), "14");
+}
+
+TEST_F(SettingsScreen, ALinkIsOpenedAndReportedOnlyOnAYes) {
+    DB::regInfoData(8, "infourl", 0, "內容", "https://example.org/news");
+    test::FakeHost host;
+    openNotices();
+    EXPECT_FALSE(showsText("example.org"));
+    pressText("通知");
+    press("button02_1.png");
+    EXPECT_EQ(wire.steps(), "");
+
+    pressText("通知");
+    press("button01_1.png");
+    EXPECT_EQ(wire.steps(), "14");
+    EXPECT_THAT(host.calls, ElementsAre("notice_url(https://example.org/news)"));
+}
+
+}  // namespace
+}  // namespace vexhold
