@@ -4,6 +4,7 @@
 #include "collection/CharmStory.h"
 #include "core/Common.h"
 #include "core/ui/Cues.h"
+#include "core/ui/OutlinedLabel.h"
 #include "core/ui/Ui.h"
 
 namespace vexhold {
@@ -92,9 +93,9 @@ void MotePrologueLayer::walkOut() {
     line("讓我的洗腦者，把你從魔王寶座上踢下來！", -20, 3);
     king->kingDead();
     const Size body = king->contentSize();
-    king->add(
-        ui::label("沒聽見•••\n↓", ui::bold(14, kRustRed).boxed({140, 34}, Align::Centre, VAlign::Bottom)),
-        {.at = {body.width / 2 + 20, body.height - 20}, .tag = kSpeechMarkTag});
+    const auto style = ui::bold(14, kRustRed).boxed({140, 34}, Align::Centre, VAlign::Bottom);
+    king->add(make<ui::OutlinedLabel>("沒聽見•••\n↓", style, kWhite),
+              {.at = {body.width / 2 + 20, body.height - 20}, .tag = kSpeechMarkTag});
     recastAdvisor(charm::kAdvisor);
     advisor->runAction(act::sequence({hops(1.6f, 4, 5), act::delay(2.4f), advisorLeaves(1, 120)}));
     nextAfter(4, [this] { resolution(); });

@@ -126,7 +126,7 @@ TEST_F(Encyclopedia, SecretCostumesAndWorldRecruitsHaveNoCellUntilTheyAreWon) {
 TEST_F(Encyclopedia, ALevelIsSharedWithItsTitleAndSavedAsAPictureOfTheScreen) {
     set({{pref::flagitious, 5}});
     open<ZukanLayer>(ZukanTab::Levels);
-    press(kLocked);
+    tap({260, 260});
     EXPECT_FALSE(showsPicture(kClose));
     drag({160, 260}, {160, 280});
     EXPECT_FALSE(showsPicture(kClose)) << "a drag only scrolls";

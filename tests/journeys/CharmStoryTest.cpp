@@ -37,7 +37,7 @@ protected:
 
     void collectSpoilsAndLastCostume() {
         until("MainGameLayer");
-        press(kOk);
+        press("button09_1.png");
         untilText("英姿颯爽");
         press(kOk);
     }

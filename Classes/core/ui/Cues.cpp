@@ -1,5 +1,6 @@
 #include "core/ui/Cues.h"
 
+#include "core/ui/OutlinedLabel.h"
 #include "core/ui/Ui.h"
 
 namespace vexhold::ui {
@@ -28,7 +29,7 @@ void loom(Node& picture) {
 
 Node& addNarration(Node& stage, const std::string& words, Color color, int z) {
     const TextStyle style = words.starts_with('(') ? bold(14, {180, 180, 180}) : bold(16, color);
-    return stage.add(label(words, style), {.at = {windowCentre().x, -10}, .z = z});
+    return stage.add(make<OutlinedLabel>(words, style, kBlack), {.at = {windowCentre().x, -10}, .z = z});
 }
 
 void crawl(Node& line, float delay, float height, float climbSeconds, float driftSeconds) {

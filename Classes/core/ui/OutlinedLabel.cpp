@@ -1,0 +1,23 @@
+#include "core/ui/OutlinedLabel.h"
+
+namespace vexhold::ui {
+
+using namespace engine;
+
+OutlinedLabel::OutlinedLabel(std::string text, const TextStyle& style, Color rim)
+    : Label(std::move(text), style.font, style.box), rim(rim) {
+    setColor(style.color);
+    setAnchor(style.anchor);
+}
+
+void OutlinedLabel::draw(Canvas& canvas, const Affine& toWindow) {
+    static constexpr Point kAround[] = {{-1, -1},  {-1, 1},  {1, -1},   {1, 1},
+                                        {-1.5, 0}, {1.5, 0}, {0, -1.5}, {0, 1.5}};
+    const Color face = color();
+    setColor(rim);
+    for (const Point step : kAround) Label::draw(canvas, toWindow * Affine{.tx = step.x, .ty = step.y});
+    setColor(face);
+    Label::draw(canvas, toWindow);
+}
+
+}  // namespace vexhold::ui
