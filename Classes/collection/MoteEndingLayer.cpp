@@ -48,7 +48,7 @@ MoteEndingLayer::MoteEndingLayer()
                     .king = {.costume = 20, .pressedPose = 3, .found = pref::king20, .words = "The End"}},
                    setEndingStr()) {
     ui::addButton(*this, ui::kSkip, [this] { pushSkipBtn(); },
-                  {.at = {windowSize().width - 50, 100}, .z = 50});
+                  {.at = {windowSize().width - 50, 100}, .z = 20});
 }
 
 void MoteEndingLayer::pushSkipBtn() {

@@ -30,8 +30,10 @@ MotePrologueLayer::MotePrologueLayer() {
 void MotePrologueLayer::praise() {
     speaker(Speaker::Advisor, 80);
     line(
-        "魔王殿下！成功啦！\n我們終於將世界推入了恐怖與絕望的深淵！\n您已經成為了一個英明的指揮者\n爺爺高興的"
-        "是老淚縱橫啊",
+        "魔王殿下！成功啦！\n"
+        "我們終於將世界推入了恐怖與絕望的深淵！\n"
+        "您已經成為了一個英明的指揮者\n"
+        "爺爺高興的是老淚縱橫啊",
         60, 0.4f);
     speaker(Speaker::King, -28, 2.6f);
     line("••••••", -48, 2.6f);
