@@ -141,10 +141,12 @@ bool trapTakes(int trapno, int heroKind, Attribute heroType) {
 }
 
 bool trapLures(int trapSpecial, int heroKind, Attribute heroType) {
+    // No bait can catch him, so he would circle one for ever.
+    if (heroKind == HeroNo::Wary) return false;
     switch (trapSpecial) {
         case TrapSpecial::RangedBait: return heroType == Attribute::Ranged;
         case TrapSpecial::QuickBait: return heroType == Attribute::Quick;
-        case TrapSpecial::MeleeBait: return heroType == Attribute::Melee && heroKind != HeroNo::Wary;
+        case TrapSpecial::MeleeBait: return heroType == Attribute::Melee;
         default: return false;
     }
 }

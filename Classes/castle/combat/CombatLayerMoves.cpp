@@ -45,6 +45,7 @@ std::optional<Point> firstOnFloor(const std::vector<Ref<T>>& units, int floorNo,
 void CombatLayer::monsUpdate() {
     for (const auto& monster : monsters) {
         sortByDepth(*monster);
+        // One that the player holds must not wander off from under the finger.
         if (monster->busy || monster->held || monster->runningAway || monster->walkingAway) continue;
         if (monster->bound && !monsterBreaksFree(*monster)) continue;
         if (monster->tempted && (wearsOff(kTemptationOdds) || monster->special == Special::Chaste)) {

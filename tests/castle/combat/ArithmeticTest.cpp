@@ -99,7 +99,7 @@ TEST(CombatArithmetic, WhoFallsForWhichTrap) {
     EXPECT_EQ(takers(34, Good), "12389");
     EXPECT_EQ(takers(47, Melee), "189");
     EXPECT_TRUE(trapLures(3, 1, Melee));
-    EXPECT_FALSE(trapLures(3, 47, Melee));
+    EXPECT_FALSE(trapLures(1, 47, Ranged) || trapLures(2, 47, Quick) || trapLures(3, 47, Melee));
     EXPECT_FALSE(trapLures(2, 1, Melee));
 }
 
