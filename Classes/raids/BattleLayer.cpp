@@ -87,7 +87,9 @@ BattleLayer::BattleLayer(int userno, FindOpponent findOpponent)
     }
     addRecordButton();
     const std::string flag = fmt::sprintf("flag2_%d.png", opponent.worldno);
-    if (!isOwnWorld() && pictures::exists(flag)) add(Sprite::create(flag), {.at = ui::fromCentre(-120, 140)});
+    if (!isOwnWorld() && pictures::exists(flag)) {
+        add(Sprite::create(flag), {.at = recordButtonPlace() - Point{0, 40}});
+    }
 }
 
 bool BattleLayer::canRaid(const Opponent& opponent) {

@@ -75,6 +75,7 @@ private:
     void addResultButtons(const ui::Popup& popup);
     void pushBattleFinBtn();
     void pushSNSBtn(ui::ShareApp app) const;
+    engine::Point recordButtonPlace() const;
     void addRecordButton();
     void battleRecStartView();
     void battleRecStart();

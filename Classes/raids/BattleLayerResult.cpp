@@ -18,11 +18,12 @@ namespace {
 
 enum Tag { kRecordItemTag = 200, kRecordTag = 210, kRecordDialogTag = 220 };
 
-Point recordButtonPlace() {
-    return ui::fromCentre(-120, 180);
-}
-
 }  // namespace
+
+Point BattleLayer::recordButtonPlace() const {
+    // Lowered on a short screen, where the status bar would cover it.
+    return ui::fromCentre(-120, 180 - plan.shift());
+}
 
 void BattleLayer::BattleFinView() {
     DB::delBrainwashListALL(army.marker);
@@ -35,6 +36,8 @@ void BattleLayer::BattleFinView() {
         (isWon() ? pref::battlelosecnt : pref::battlewincnt).add(1);
     }
 
+    // Its buttons would go on working, unseen, behind the result.
+    removeChildByTag(kRecordDialogTag);
     const auto popup = ui::Popup::plain(Frame::B, ui::backdrop(*this, {.z = 100, .tag = kResultTag}));
     popup.picture("ribbon3.png", {0, 150});
     giveHammer(popup);

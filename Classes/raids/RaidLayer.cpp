@@ -170,8 +170,11 @@ void RaidLayer::startFight(float minutes, float timerWidth) {
     pref::battletime.set(Common::nowDateStr(0, 0, minutes));
     pref::flush();
 
-    auto& box = strip->add(ColorLayer::create(kWhite, 255, {timerWidth, 20}),
-                           {.at = {60, strip->contentSize().height + 22}, .tag = kTimerTag});
+    // The clock takes the place of the caption on the soldiers' tab.
+    const Size size{timerWidth, 20};
+    const Point centre{60, strip->contentSize().height + 22};
+    auto& box =
+        strip->add(ColorLayer::create(kWhite, 255, size), {.at = centre - size.centre(), .tag = kTimerTag});
     timeLeft = &ui::addCaption(box, "", ui::bold(16, kAlertRed).boxed({100, 18}));
     timeLeft->setTag(kTimeLeftTag);
     showTimeLeft();

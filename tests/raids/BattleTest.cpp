@@ -246,6 +246,25 @@ TEST_F(Battle, IsRecordedAndShared) {
     EXPECT_THAT(host.calls.back(), HasSubstr("【Vexhold】\n魔王阿強被打得落花流水!#vexhold\n"));
 }
 
+TEST_F(Battle, NoRecordingOutlivesIt) {
+    arrive("short", true);
+    const FakeHost host;
+    meet();
+    tap({40, 376});  // Clear of the status bar.
+    press("button01_1.png");
+    leave();
+    EXPECT_THAT(host.calls, Contains(HasSubstr("recStopKamcord")));
+
+    // The time runs out while the question is open.
+    march();
+    press("button_rec1.png");
+    skip(601);
+    untilPicture(kResult, 10);
+    EXPECT_TRUE(showsText("被阿強魔王反攻…"));
+    EXPECT_FALSE(showsPicture("button01_1.png"));
+    EXPECT_EQ(soldiers(SoldierGroup::Reserve), 3);
+}
+
 TEST_F(Battle, AnyOpponentGivesTheNoticeOrAPlayableBattle) {
     arrive("short", true);
     for (const int floorCount : {0, 4}) {
