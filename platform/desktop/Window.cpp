@@ -140,8 +140,7 @@ void Window::handle(const SDL_Event& event) {
             if (fingerDown) director().touchBegan(finger);
             break;
         case SDL_MOUSEMOTION:
-            finger = toDesign(event.motion.x, event.motion.y);
-            if (fingerDown) director().touchMoved(finger);
+            if (fingerDown) moveFinger(toDesign(event.motion.x, event.motion.y));
             break;
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT) releaseFinger();
@@ -202,6 +201,14 @@ void Window::setInBackground(bool background) {
     } else {
         director().enterForeground();
     }
+}
+
+// A mouse can leap further than a finger does, and a dragged unit only follows a touch that stays on it.
+void Window::moveFinger(engine::Point to) {
+    constexpr float kLongestStep = 20;
+    const engine::Point from = std::exchange(finger, to);
+    const float steps = std::ceil((to - from).length() / kLongestStep);
+    for (float step = 1; step <= steps; ++step) director().touchMoved(from + (to - from) * (step / steps));
 }
 
 void Window::releaseFinger() {

@@ -32,6 +32,7 @@ private:
     void handleWindow(const SDL_WindowEvent& event);
     void handleKey(const SDL_KeyboardEvent& event);
     void setInBackground(bool background);
+    void moveFinger(engine::Point to);
     void releaseFinger();
     void followInputFocus();
     void present();
