@@ -59,15 +59,12 @@ Catalogue::Catalogue(const fs::path& folder) {
         }
         visit(file, document, [this](const Element& element) { declare(element); });
     }
-    for (const bool standIns : {false, true}) {
-        auto document = documents_.begin();
-        for (const auto& file : files) {
-            visit(file, *document++, [&](const Element& element) {
-                const bool pending = file.parent_path().filename() == "pending";
-                if (pending == standIns && element.Name() == std::string_view("picture"))
-                    draw(element, pending);
-            });
-        }
+    // Pictures come second, since they may use the pieces of any file.
+    auto document = documents_.begin();
+    for (const auto& file : files) {
+        visit(file, *document++, [this](const Element& element) {
+            if (element.Name() == std::string_view("picture")) draw(element);
+        });
     }
 }
 
@@ -90,20 +87,20 @@ void Catalogue::declare(const Element& element) {
     }
 }
 
-void Catalogue::draw(const Element& picture, bool standIn) {
+void Catalogue::draw(const Element& picture) {
     for (const auto& turn : turns(picture, Parameters(&palette_))) {
         const Element* row = picture.FirstChildElement("case");
-        if (!row) add(picture, turn, standIn);
+        if (!row) add(picture, turn);
         for (; row; row = row->NextSiblingElement("case")) {
             for (auto parameters : turns(*row, turn)) {
                 assignAttributes(*row, parameters);
-                add(picture, std::move(parameters), standIn);
+                add(picture, std::move(parameters));
             }
         }
     }
 }
 
-void Catalogue::add(const Element& element, Parameters parameters, bool standIn) {
+void Catalogue::add(const Element& element, Parameters parameters) {
     Picture picture;
     std::string size;
     // The picture's other attributes are parameters, unless one of its cases has set them.
@@ -129,7 +126,6 @@ void Catalogue::add(const Element& element, Parameters parameters, bool standIn)
     if (!loose && !isSheet(picture.sheet))
         throw std::runtime_error(fmt::format("unknown sheet '{}'", picture.sheet));
     if (pictures_.contains(picture.name)) {
-        if (standIn) return;
         throw std::runtime_error(fmt::format("'{}' is drawn twice", picture.name));
     }
     picture.svg =

@@ -23,8 +23,8 @@ public:
 
 private:
     void declare(const Element& element);
-    void draw(const Element& picture, bool standIn);
-    void add(const Element& picture, Parameters parameters, bool standIn);
+    void draw(const Element& picture);
+    void add(const Element& picture, Parameters parameters);
 
     ElementsById pieces_;
     ElementsById definitions_;
