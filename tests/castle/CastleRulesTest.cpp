@@ -1,0 +1,215 @@
+#include <gmock/gmock.h>
+
+#include <deque>
+
+#include "castle/OfflineBattle.h"
+#include "castle/Reserve.h"
+#include "castle/Standing.h"
+#include "castle/Waves.h"
+#include "castle/combat/UnitCodes.h"
+
+namespace vexhold {
+namespace {
+
+/// Decides the draws, and expects that exactly these are made.
+class Draws {
+public:
+    Draws(std::initializer_list<float> values) : left(values) {}
+    ~Draws() { EXPECT_THAT(left, testing::IsEmpty()) << "draws were left over"; }
+
+private:
+    float next() {
+        if (left.empty()) {
+            ADD_FAILURE() << "one draw too many";
+            return 0;
+        }
+        const float value = left.front();
+        left.pop_front();
+        return value;
+    }
+
+    std::deque<float> left;
+    draw::Override source{[this] { return next(); }};
+};
+
+TEST(Waves, ComeSoonerWithNotorietyRumoursAndLures) {
+    const struct {
+        int level;
+        bool hurried;
+        int lures;
+        float seconds;
+    } cases[] = {{9, false, 0, 16},   {10, false, 0, 15},  {39, false, 0, 15}, {40, false, 0, 14},
+                 {70, false, 0, 13},  {89, false, 0, 13},  {90, false, 0, 12}, {100, false, 0, 12},
+                 {101, false, 0, 16}, {10, true, 1, 6.5f}, {90, true, 3, 5}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(waves::arrivalInterval(c.level, c.hurried, c.lures), c.seconds) << "level " << c.level;
+    }
+}
+
+TEST(Waves, GrowWithNotorietyAndAlwaysUseOneDraw) {
+    const struct {
+        int level;
+        float draw;
+        int size;
+    } cases[] = {{19, 0.49f, 1}, {19, 0.5f, 2},  {20, 0, 2}, {39, 0.99f, 2},
+                 {40, 0.66f, 2}, {59, 0.67f, 3}, {60, 0, 3}};
+    for (const auto& c : cases) {
+        const Draws draws{c.draw};
+        EXPECT_EQ(waves::size(c.level), c.size) << "level " << c.level;
+    }
+}
+
+TEST(Waves, AreChosenByLuckBoostRumourAndStory) {
+    using enum HeroFilter;
+    const struct {
+        waves::Omens omens;
+        float draw;
+        waves::Candidates expected;
+    } cases[] = {
+        {{.level = 7}, 0.05f, {7, Regular}},
+        {{.level = 7}, 0.15f, {7, RegularOrExtra}},
+        {{.level = 7, .superHeroes = true}, 0.5f, {7, RegularOrExtra}},
+        {{.level = 7, .superHeroes = true, .kidnapRumour = true}, 0.15f, {7, RegularGoodOrExtra}},
+        {{.level = 7, .charm = true}, 0.5f, {100, RegularOrSpecial}},
+        {{.level = 7, .charm = true}, 0.15f, {100, Any}},
+        {{.level = 7, .charm = true, .kidnapRumour = true}, 0.5f, {100, GoodOrExtra}},
+    };
+    for (const auto& c : cases) {
+        const Draws draws{c.draw};
+        EXPECT_EQ(waves::choose(c.omens), c.expected) << "case " << &c - cases;
+    }
+}
+
+TEST(Reserve, AHurtMonsterRestsByItsRarityAndItsWounds) {
+    EXPECT_EQ(reserve::restMinutes(Special::None, 2, 50, 100), 60);
+    EXPECT_EQ(reserve::restMinutes(Special::QuickRevival, 2, 50, 100), 5);
+}
+
+/// Every level takes 100 more, and level 70 has no row.
+Standing standing(bool charm, int level, int progress) {
+    return {charm, level, progress, [](int n) { return n == 0 || n == 70 ? std::nullopt : std::optional(100 * n); }};
+}
+
+TEST(Standing, AGainIsWorthOneLevelAtMost) {
+    const struct {
+        bool charm;
+        int level, progress, gain, paid;
+    } cases[] = {
+        {false, 50, 5000, 199, 199},  {false, 50, 5000, 200, 199}, {false, 98, 9800, 900, 199},
+        {false, 99, 9950, 900, 50},   {false, 100, 9999, 900, 900}, {true, 8, 800, 900, 199},
+        {true, 9, 900, 900, 100},     {true, 10, 1000, 900, 900},  {false, 50, 9000, 10, 0},
+        {false, 99, 20000, 10, 0},    {false, 68, 6800, 900, 900}, {false, 50, 5000, -5, 0},
+        {false, 50, 5000, INT_MAX, 199},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(standing(c.charm, c.level, c.progress).cappedGain(c.gain), c.paid) << "case " << &c - cases;
+    }
+}
+
+TEST(Standing, ALossNeverCostsALevel) {
+    EXPECT_EQ(standing(false, 50, 5040).cappedLoss(-40), -40);
+    EXPECT_EQ(standing(false, 50, 5040).cappedLoss(-41), -39);
+    EXPECT_EQ(standing(true, 0, 30).cappedLoss(INT_MIN), -29);
+}
+
+TEST(Standing, ALevelIsDueAtItsThresholdUnlessItHasNoRow) {
+    EXPECT_FALSE(standing(false, 4, 499).levelIsDue());
+    EXPECT_TRUE(standing(false, 4, 500).levelIsDue());
+    EXPECT_FALSE(standing(false, 69, 99999).levelIsDue());
+    EXPECT_FALSE(standing(true, 10, 99999).levelIsDue());
+}
+
+class Offline : public testing::Test {
+protected:
+    static constexpr float kAny = 0;
+    static constexpr float kDuel = 0.5f;
+    static constexpr float kNoDuel = 0.49f;
+
+    Offline() {
+        EnemyKind hero;
+        hero.enemyno = 5;
+        hero.hp = 40;
+        hero.attack = 12;
+        hero.guard = 2;
+        hero.type = Attribute::Melee;
+        hero.exp = 7;
+        hero.point = 30;
+        battle.candidates = {hero};
+        battle.isKnown = [](int) { return true; };
+    }
+
+    /// Deals 9 a blow and takes 8.
+    void addMonster(int storedHp) {
+        OfflineBattle::Defender& monster = battle.monsters.emplace_back();
+        monster.row.hp = storedHp;
+        monster.kind.hp = 50;
+        monster.kind.attack = 11;
+        monster.kind.guard = 4;
+    }
+
+    void addTrap(int trapno, int hold) {
+        TrapKind& trap = battle.traps.emplace_back();
+        trap.trapno = trapno;
+        trap.hold = hold;
+    }
+
+    OfflineBattle battle;
+};
+
+TEST_F(Offline, AMonsterStoredWithoutHitPointsFightsAtFullStrength) {
+    addMonster(0);
+    addTrap(TrapNo::Chest, 50);
+    const Draws draws{kAny, kDuel, kAny};
+    battle.fight(1);
+    // The hero lasts 40 / 4.5 exchanges, at 4 hit points each.
+    EXPECT_EQ(battle.monsters.at(0).row.hp, 50 - 36);
+    EXPECT_EQ(std::tie(battle.beaten, battle.exp, battle.gold), std::tuple(1, 7, 30));
+}
+
+TEST_F(Offline, AFallenMonsterWeakensTheNextHero) {
+    addMonster(20);
+    addMonster(20);
+    const Draws draws{kAny, kDuel, kAny, kAny, kDuel, kAny};
+    battle.fight(2);
+    // The first lasts 5 exchanges and leaves 4 x 5 damage; the second then needs 20 / 4.5 of them.
+    EXPECT_EQ(battle.fallen.size(), 1u);
+    EXPECT_EQ(battle.monsters.at(0).row.hp, 20 - 18);
+    EXPECT_EQ(battle.beaten, 1);
+}
+
+TEST_F(Offline, ATrapCatchesUpToItsLimitedChanceAndDropsOutOnAMiss) {
+    addMonster(0);
+    addTrap(TrapNo::RangedBait, 99);
+    addTrap(TrapNo::MeleeBait, 99);
+    const Draws draws{kAny, kNoDuel, 0,             // the wrong bait does not even roll
+                      kAny, kNoDuel, 0.9f, 0.805f,  // a catch
+                      kAny, kNoDuel, 0.9f, 0.815f};
+    battle.fight(3);
+    EXPECT_EQ(battle.captured.size(), 1u);
+    EXPECT_EQ(std::tie(battle.beaten, battle.exp, battle.gold), std::tuple(0, 0, 30));
+    ASSERT_EQ(battle.traps.size(), 1u);
+    EXPECT_EQ(battle.traps[0].trapno, TrapNo::RangedBait);
+}
+
+TEST_F(Offline, EndsAtTheTwentiethCaptureAndCatchesNoStranger) {
+    addTrap(TrapNo::Chest, 50);
+    const draw::Override lucky([] { return 0.f; });
+    OfflineBattle strangers = battle;
+    strangers.isKnown = [](int) { return false; };
+    strangers.fight(50);
+    EXPECT_EQ(strangers.gold, 0);
+    battle.fight(50);
+    EXPECT_EQ(battle.captured.size(), 20u);
+}
+
+TEST_F(Offline, DrawsNothingWithoutDefendersOrWithoutHeroes) {
+    const Draws none{};
+    battle.fight(10);
+    addMonster(0);
+    battle.candidates.clear();
+    battle.fight(10);
+    EXPECT_EQ(battle.gold, 0);
+}
+
+}  // namespace
+}  // namespace vexhold
