@@ -1,36 +1,16 @@
 #include <gmock/gmock.h>
 
-#include <deque>
-
 #include "castle/OfflineBattle.h"
 #include "castle/Reserve.h"
 #include "castle/Standing.h"
 #include "castle/Waves.h"
 #include "castle/combat/UnitCodes.h"
+#include "support/Dice.h"
 
 namespace vexhold {
 namespace {
 
-/// Decides the draws, and expects that exactly these are made.
-class Draws {
-public:
-    Draws(std::initializer_list<float> values) : left(values) {}
-    ~Draws() { EXPECT_THAT(left, testing::IsEmpty()) << "draws were left over"; }
-
-private:
-    float next() {
-        if (left.empty()) {
-            ADD_FAILURE() << "one draw too many";
-            return 0;
-        }
-        const float value = left.front();
-        left.pop_front();
-        return value;
-    }
-
-    std::deque<float> left;
-    draw::Override source{[this] { return next(); }};
-};
+using test::Dice;
 
 TEST(Waves, ComeSoonerWithNotorietyRumoursAndLures) {
     const struct {
@@ -49,12 +29,12 @@ TEST(Waves, ComeSoonerWithNotorietyRumoursAndLures) {
 TEST(Waves, GrowWithNotorietyAndAlwaysUseOneDraw) {
     const struct {
         int level;
-        float draw;
+        Dice::Roll draw;
         int size;
-    } cases[] = {{19, 0.49f, 1}, {19, 0.5f, 2},  {20, 0, 2}, {39, 0.99f, 2},
-                 {40, 0.66f, 2}, {59, 0.67f, 3}, {60, 0, 3}};
+    } cases[] = {{19, {0, 2}, 1}, {19, {1, 2}, 2}, {20, {0, 2}, 2}, {39, {1, 2}, 2},
+                 {40, {1, 3}, 2}, {59, {2, 3}, 3}, {60, {0, 3}, 3}};
     for (const auto& c : cases) {
-        const Draws draws{c.draw};
+        const Dice dice({c.draw});
         EXPECT_EQ(waves::size(c.level), c.size) << "level " << c.level;
     }
 }
@@ -63,19 +43,19 @@ TEST(Waves, AreChosenByLuckBoostRumourAndStory) {
     using enum HeroFilter;
     const struct {
         waves::Omens omens;
-        float draw;
+        int draw;
         waves::Candidates expected;
     } cases[] = {
-        {{.level = 7}, 0.05f, {7, Regular}},
-        {{.level = 7}, 0.15f, {7, RegularOrExtra}},
-        {{.level = 7, .superHeroes = true}, 0.5f, {7, RegularOrExtra}},
-        {{.level = 7, .superHeroes = true, .kidnapRumour = true}, 0.15f, {7, RegularGoodOrExtra}},
-        {{.level = 7, .charm = true}, 0.5f, {100, RegularOrSpecial}},
-        {{.level = 7, .charm = true}, 0.15f, {100, Any}},
-        {{.level = 7, .charm = true, .kidnapRumour = true}, 0.5f, {100, GoodOrExtra}},
+        {{.level = 7}, 0, {7, Regular}},
+        {{.level = 7}, 1, {7, RegularOrExtra}},
+        {{.level = 7, .superHeroes = true}, 5, {7, RegularOrExtra}},
+        {{.level = 7, .superHeroes = true, .kidnapRumour = true}, 1, {7, RegularGoodOrExtra}},
+        {{.level = 7, .charm = true}, 5, {100, RegularOrSpecial}},
+        {{.level = 7, .charm = true}, 1, {100, Any}},
+        {{.level = 7, .charm = true, .kidnapRumour = true}, 5, {100, GoodOrExtra}},
     };
     for (const auto& c : cases) {
-        const Draws draws{c.draw};
+        const Dice dice({{c.draw, 10}});
         EXPECT_EQ(waves::choose(c.omens), c.expected) << "case " << &c - cases;
     }
 }
@@ -121,9 +101,9 @@ TEST(Standing, ALevelIsDueAtItsThresholdUnlessItHasNoRow) {
 
 class Offline : public testing::Test {
 protected:
-    static constexpr float kAny = 0;
-    static constexpr float kDuel = 0.5f;
-    static constexpr float kNoDuel = 0.49f;
+    static constexpr Dice::Roll kFirst{0, 2};
+    static constexpr Dice::Roll kDuel{1, 2};
+    static constexpr Dice::Roll kNoDuel{0, 2};
 
     Offline() {
         EnemyKind hero;
@@ -159,7 +139,7 @@ protected:
 TEST_F(Offline, AMonsterStoredWithoutHitPointsFightsAtFullStrength) {
     addMonster(0);
     addTrap(TrapNo::Chest, 50);
-    const Draws draws{kAny, kDuel, kAny};
+    const Dice dice({kFirst, kDuel, kFirst});
     battle.fight(1);
     // The hero lasts 40 / 4.5 exchanges, at 4 hit points each.
     EXPECT_EQ(battle.monsters.at(0).row.hp, 50 - 36);
@@ -169,7 +149,7 @@ TEST_F(Offline, AMonsterStoredWithoutHitPointsFightsAtFullStrength) {
 TEST_F(Offline, AFallenMonsterWeakensTheNextHero) {
     addMonster(20);
     addMonster(20);
-    const Draws draws{kAny, kDuel, kAny, kAny, kDuel, kAny};
+    const Dice dice({kFirst, kDuel, kFirst, kFirst, kDuel, kFirst});
     battle.fight(2);
     // The first lasts 5 exchanges and leaves 4 x 5 damage; the second then needs 20 / 4.5 of them.
     EXPECT_EQ(battle.fallen.size(), 1u);
@@ -181,9 +161,9 @@ TEST_F(Offline, ATrapCatchesUpToItsLimitedChanceAndDropsOutOnAMiss) {
     addMonster(0);
     addTrap(TrapNo::RangedBait, 99);
     addTrap(TrapNo::MeleeBait, 99);
-    const Draws draws{kAny, kNoDuel, 0,             // the wrong bait does not even roll
-                      kAny, kNoDuel, 0.9f, 0.805f,  // a catch
-                      kAny, kNoDuel, 0.9f, 0.815f};
+    const Dice dice({kFirst, kNoDuel, kFirst,             // the wrong bait does not even roll
+                      kFirst, kNoDuel, {1, 2}, {80, 100},  // a catch
+                      kFirst, kNoDuel, {1, 2}, {81, 100}});
     battle.fight(3);
     EXPECT_EQ(battle.captured.size(), 1u);
     EXPECT_EQ(std::tie(battle.beaten, battle.exp, battle.gold), std::tuple(0, 0, 30));
@@ -203,7 +183,7 @@ TEST_F(Offline, EndsAtTheTwentiethCaptureAndCatchesNoStranger) {
 }
 
 TEST_F(Offline, DrawsNothingWithoutDefendersOrWithoutHeroes) {
-    const Draws none{};
+    const Dice none;
     battle.fight(10);
     addMonster(0);
     battle.candidates.clear();

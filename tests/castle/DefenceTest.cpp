@@ -248,6 +248,7 @@ TEST_F(Defence, OneVisitInFiveAsksForAReviewInsteadOfBeingCounted) {
     std::string visits;
     for (int i = 0; i < 6; ++i) {
         host.calls.clear();
+        pref::isReview.set(false);  // as if the player had declined
         visit();
         const std::string calls = testing::PrintToString(host.calls);
         if (calls.find("Review") != std::string::npos) visits += 'R';
