@@ -41,7 +41,8 @@ private:
                 addTrap(floorNo, DB::getTrapListData(floorNo).back().no, trapno)->setPosition(monsPosition());
             }
         }
-        for (auto count = enemies.size() + DB::getenemyList(kOffFloor).size(); count < waves::kMostHeroes; ++count) {
+        for (auto count = enemies.size() + DB::getenemyList(kOffFloor).size(); count < waves::kMostHeroes;
+             ++count) {
             DB::regEnemyStatus(draw::below(30) + 1, 0);
         }
         heroSeconds += static_cast<double>(enemies.size());

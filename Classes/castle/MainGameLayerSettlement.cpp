@@ -112,7 +112,7 @@ void addGains(const ui::Popup& popup, float fontSize, float y, float pitch, int 
 ui::Popup resultPopup(Node& parent, const Placement& placement, const ui::Buttons& buttons) {
     const auto popup = ui::Popup::framed(Frame::B, parent, placement);
     popup.picture("ribbon3.png", {0, 150});
-    popup.row(buttons, {.at = {0, -120}, .priority = kPopupExtraPriority, .padding = 10});
+    popup.row(buttons, {.at = {0, -120}, .padding = 10});
     return popup;
 }
 

@@ -8,7 +8,9 @@ using testing::ElementsAre;
 
 class Arranging : public Castle {
 protected:
-    static Point storedPlace(int listNo) { return {DB::getMonsList(listNo)->posx, DB::getMonsList(listNo)->posy}; }
+    static Point storedPlace(int listNo) {
+        return {DB::getMonsList(listNo)->posx, DB::getMonsList(listNo)->posy};
+    }
     static double restLeft(int listNo) { return -Common::pastTimeCheck(DB::getMonsList(listNo)->activetime); }
 
     static std::vector<std::string> thumbnails() {

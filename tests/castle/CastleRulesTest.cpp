@@ -67,7 +67,8 @@ TEST(Reserve, AHurtMonsterRestsByItsRarityAndItsWounds) {
 
 /// Every level takes 100 more, and level 70 has no row.
 Standing standing(bool charm, int level, int progress) {
-    return {charm, level, progress, [](int n) { return n == 0 || n == 70 ? std::nullopt : std::optional(100 * n); }};
+    return {charm, level, progress,
+            [](int n) { return n == 0 || n == 70 ? std::nullopt : std::optional(100 * n); }};
 }
 
 TEST(Standing, AGainIsWorthOneLevelAtMost) {
@@ -75,10 +76,10 @@ TEST(Standing, AGainIsWorthOneLevelAtMost) {
         bool charm;
         int level, progress, gain, paid;
     } cases[] = {
-        {false, 50, 5000, 199, 199},  {false, 50, 5000, 200, 199}, {false, 98, 9800, 900, 199},
-        {false, 99, 9950, 900, 50},   {false, 100, 9999, 900, 900}, {true, 8, 800, 900, 199},
-        {true, 9, 900, 900, 100},     {true, 10, 1000, 900, 900},  {false, 50, 9000, 10, 0},
-        {false, 99, 20000, 10, 0},    {false, 68, 6800, 900, 900}, {false, 50, 5000, -5, 0},
+        {false, 50, 5000, 199, 199},     {false, 50, 5000, 200, 199},  {false, 98, 9800, 900, 199},
+        {false, 99, 9950, 900, 50},      {false, 100, 9999, 900, 900}, {true, 8, 800, 900, 199},
+        {true, 9, 900, 900, 100},        {true, 10, 1000, 900, 900},   {false, 50, 9000, 10, 0},
+        {false, 99, 20000, 10, 0},       {false, 68, 6800, 900, 900},  {false, 50, 5000, -5, 0},
         {false, 50, 5000, INT_MAX, 199},
     };
     for (const auto& c : cases) {
@@ -161,9 +162,17 @@ TEST_F(Offline, ATrapCatchesUpToItsLimitedChanceAndDropsOutOnAMiss) {
     addMonster(0);
     addTrap(TrapNo::RangedBait, 99);
     addTrap(TrapNo::MeleeBait, 99);
-    const Dice dice({kFirst, kNoDuel, kFirst,             // the wrong bait does not even roll
-                      kFirst, kNoDuel, {1, 2}, {80, 100},  // a catch
-                      kFirst, kNoDuel, {1, 2}, {81, 100}});
+    const Dice dice({kFirst,
+                     kNoDuel,
+                     kFirst,  // the wrong bait does not even roll
+                     kFirst,
+                     kNoDuel,
+                     {1, 2},
+                     {80, 100},  // a catch
+                     kFirst,
+                     kNoDuel,
+                     {1, 2},
+                     {81, 100}});
     battle.fight(3);
     EXPECT_EQ(battle.captured.size(), 1u);
     EXPECT_EQ(std::tie(battle.beaten, battle.exp, battle.gold), std::tuple(0, 0, 30));

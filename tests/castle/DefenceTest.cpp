@@ -74,7 +74,8 @@ TEST_F(Defence, AFallenMonsterRestsAndIsBackOnALaterVisit) {
     invade(kGuardsman, 1, {160, 250}, 5000);
     visit();
     toggleArea();
-    until("the fall", [&] { return DB::getMonsList(listNo)->status == MonsStatus::Dead; }, 5);
+    until(
+        "the fall", [&] { return DB::getMonsList(listNo)->status == MonsStatus::Dead; }, 5);
     EXPECT_EQ(Common::pastTimeCheck(DB::getMonsList(listNo)->activetime), -300);
     leave();
     skip(301);
@@ -101,7 +102,8 @@ TEST_F(Defence, TheKingDiesForAsManyMinutesAsHisLevelAndRevives) {
     EXPECT_TRUE(onFloor<Enemy>(1).empty());
     EXPECT_TRUE(showsPicture("king01_5.png"));
 
-    until("new heroes", [this] { return !onFloor<Enemy>(1).empty(); }, 30);
+    until(
+        "new heroes", [this] { return !onFloor<Enemy>(1).empty(); }, 30);
     EXPECT_FALSE(showsPicture("king01_5.png"));
     EXPECT_FALSE(engine::audio::isMusicPaused());
 }
@@ -183,7 +185,8 @@ TEST_F(Defence, StoredUnitsGetTheirPersonalityStatusAndCharmStrength) {
     give(pref::isMode, 1);
     DB::setMonsPersonality(own(kSkeleton, 1, {100, 90}), Personality::Awakened);
     constexpr int kThief = 6;  // 15 hit points, attack 7, guard 2
-    for (const auto status : {EnemyStatus::Normal, EnemyStatus::Poisoned, EnemyStatus::Bound, EnemyStatus::StatusUp}) {
+    for (const auto status :
+         {EnemyStatus::Normal, EnemyStatus::Poisoned, EnemyStatus::Bound, EnemyStatus::StatusUp}) {
         invade(kThief, 1, {200, 200}, 0, status);
     }
     visit();
@@ -192,7 +195,8 @@ TEST_F(Defence, StoredUnitsGetTheirPersonalityStatusAndCharmStrength) {
     EXPECT_EQ(std::tie(monster.hp, monster.attack, monster.guard, monster.speed), std::tuple(72, 17, 6, 2));
     EXPECT_EQ(monster.position().y, 150);
     std::vector<std::array<int, 4>> heroes;
-    for (const Enemy* hero : onFloor<Enemy>(1)) heroes.push_back({hero->hp, hero->maxHp, hero->attack, hero->guard});
+    for (const Enemy* hero : onFloor<Enemy>(1))
+        heroes.push_back({hero->hp, hero->maxHp, hero->attack, hero->guard});
     EXPECT_EQ(heroes, (decltype(heroes){{22, 23, 11, 3}, {22, 23, 6, 2}, {22, 23, 6, 3}, {22, 23, 21, 3}}));
 }
 
@@ -209,7 +213,8 @@ TEST_F(Defence, UnitsOfUnknownKindsAreSkipped) {
     EXPECT_TRUE(onFloor<FloorPiece>(1).empty());
     tap(kTrapTab);
     toggleArea();
-    until("a real hero", [this] { return !onFloor<Enemy>(1).empty(); }, 20);
+    until(
+        "a real hero", [this] { return !onFloor<Enemy>(1).empty(); }, 20);
 }
 
 TEST_F(Defence, NobodyEntersACastleThatHoldsFiftyHeroes) {
@@ -261,8 +266,10 @@ TEST_F(Defence, TheTickerNamesTheEffectThatMattersMost) {
     beginAt(1);
     EXPECT_EQ(timed::tickerText(timed::Wording::Opening), "");
     const std::pair<pref::Text, const char*> effects[] = {
-        {pref::gossiptime, "大秘寶傳說正在使用中  還有05:30"},     {pref::deadtime, "魔王復活為止  還有05:30"},
-        {pref::snsfire1time, "超級敵人出現率UP中！  還有05:30"},   {pref::snsfire2time, "大批敵人來襲中！  還有05:30"},
+        {pref::gossiptime, "大秘寶傳說正在使用中  還有05:30"},
+        {pref::deadtime, "魔王復活為止  還有05:30"},
+        {pref::snsfire1time, "超級敵人出現率UP中！  還有05:30"},
+        {pref::snsfire2time, "大批敵人來襲中！  還有05:30"},
         {pref::gossiptime2, "國王誘拐傳說使用中！  還有05:30"}};
     for (const auto& [effect, text] : effects) {
         give(effect, Common::nowDateStr(0, 0, 5, 30));

@@ -80,11 +80,13 @@ TEST_F(Levels, EveryTenthLevelChangesTheCostumeEvenInMidScroll) {
     press("floorselect_button2.png");
     untilText("英姿颯爽", 1);
     // The king is in the dark half of a blink.
-    until("a blink", [this] { return !onFloor<King>(3).at(0)->isVisible(); }, 5);
+    until(
+        "a blink", [this] { return !onFloor<King>(3).at(0)->isVisible(); }, 5);
     press(kOk);
     EXPECT_TRUE(showsPicture("king02_1.png"));
     EXPECT_EQ(onFloor<King>(3).size(), 1u);
-    for (const int floorNo : {1, 2, 3}) EXPECT_NEAR(castle().child(floorNo)->position().y, (floorNo - 3) * 568, 0.01);
+    for (const int floorNo : {1, 2, 3})
+        EXPECT_NEAR(castle().child(floorNo)->position().y, (floorNo - 3) * 568, 0.01);
     EXPECT_EQ(castle().child<engine::Sprite>(61)->pictureName(), "floor3.png");
     EXPECT_EQ(pref::kingno.get(), 2);
     EXPECT_TRUE(DB::getmyKingData(2));
@@ -97,7 +99,8 @@ TEST_F(Levels, TheLastNotorietyLevelLeadsToTheEnding) {
     visitAndCheckLevel();
     press(kOk);
     until("DummyMenuLayer", 3);
-    EXPECT_EQ(std::tuple(pref::flagitious.get(), pref::kingno.get(), pref::isMax.get()), std::tuple(100, 11, true));
+    EXPECT_EQ(std::tuple(pref::flagitious.get(), pref::kingno.get(), pref::isMax.get()),
+              std::tuple(100, 11, true));
     EXPECT_EQ(pref::subname.get(), DB::getFlagitiousData(100).comment);
 }
 
@@ -112,7 +115,8 @@ TEST_F(Levels, CharmHasItsOwnLadderAndItsOwnEnd) {
     visitAndCheckLevel();
     press(kOk);
     until("DummyMenuLayer", 3);
-    EXPECT_EQ(std::tuple(pref::motelevel.get(), pref::kingno.get(), pref::isMax.get()), std::tuple(10, 20, false));
+    EXPECT_EQ(std::tuple(pref::motelevel.get(), pref::kingno.get(), pref::isMax.get()),
+              std::tuple(10, 20, false));
     EXPECT_EQ(pref::subname.get(), DB::getMoteData(10).comment);
 }
 

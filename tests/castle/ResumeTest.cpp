@@ -33,12 +33,9 @@ TEST_F(Resume, ShowsWhatThePersonalityAdds) {
     // The hit points, attack and guard of this kind are 50, 10 and 4.
     constexpr int kMushroom = 5;
     const std::pair<Personality, std::vector<std::string>> cases[] = {
-        {Personality::Airhead, {"(+10)"}},
-        {Personality::Prankster, {"(+2)"}},
-        {Personality::Cool, {"(+4)", "(-1)"}},
-        {Personality::Coward, {}},
-        {Personality::Eccentric, {"(+25)", "(+5)"}},
-        {Personality::Awakened, {"(+20)", "(+4)", "(+2)"}},
+        {Personality::Airhead, {"(+10)"}},           {Personality::Prankster, {"(+2)"}},
+        {Personality::Cool, {"(+4)", "(-1)"}},       {Personality::Coward, {}},
+        {Personality::Eccentric, {"(+25)", "(+5)"}}, {Personality::Awakened, {"(+20)", "(+4)", "(+2)"}},
     };
     beginAt(1);
     const int listNo = own(kMushroom);

@@ -8,7 +8,9 @@ namespace {
 class Settlement : public Castle {
 protected:
     static int threshold(int level) { return DB::getFlagitiousData(level).exp; }
-    static void sufferAttack(const AwayBattle& battle) { give(pref::battlelistno, DB::regBattleRecode(battle)); }
+    static void sufferAttack(const AwayBattle& battle) {
+        give(pref::battlelistno, DB::regBattleRecode(battle));
+    }
 
     static void bank(int exp, int gold) {
         give(pref::stockexp, exp);
@@ -49,6 +51,16 @@ TEST_F(Settlement, AWonDefenceEnlistsOnlyHeroesThatAreKnown) {
     EXPECT_EQ(pref::point.get(), 1070);
     ASSERT_EQ(DB::getBrainwashList(SoldierGroup::All).size(), 1u);
     EXPECT_EQ(DB::getBrainwashList(SoldierGroup::All)[0].cnt, 2);
+}
+
+TEST_F(Settlement, ALessonOverTheResultGetsTheTapWhereTheirButtonsOverlap) {
+    beginAt(5);
+    pref::tutorial3.set(false);
+    sufferAttack({.point = -1, .isDead = 1});
+    visit();
+    tap({140, 174});
+    EXPECT_TRUE(pref::tutorial3.get());
+    EXPECT_TRUE(shows(CastleTag::Settlement));
 }
 
 TEST_F(Settlement, AnEmptyRecordIsClearedAndTheStockIsPaidUpToOneLevel) {

@@ -77,41 +77,33 @@ protected:
 
     // Hooks. The empty ones are all that the raids need, since only the castle is saved as it fights.
 
-    /// Castle: `DB::setMonsStatus(listNo, floorNo, status, hp, x, y, "")`.
+    /// A unit has moved, or its hit points or status have changed.
     virtual void saveMonster(const Monsters& /*monster*/, MonsStatus /*status*/) {}
-    /// Castle: `DB::setEnemyStatus(listNo, floorNo, status, hp, at.x, at.y)`.
     virtual void saveHero(const Enemy& /*hero*/, EnemyStatus /*status*/, engine::Point /*at*/) {}
 
     enum class MonsterFate { Dead, Won };
     /// A monster has been beaten and has left the list. `Won` shows it leaving with the hunters.
-    /// Castle: store it `Dead` in the box until `combat::revivalMinutes` from now.
     virtual MonsterFate monsterFell(const Monsters& monster) = 0;
 
     /// A hero has been beaten or caught and has left the list; `enemyDelete` will follow.
-    /// Castle: mark its row out of play and pay `combat::castleSpoils(fall, point, exp, special8Count)`: a
-    /// captured hero joins the soldiers (with `maxHp`) and the encyclopedia; in a guarded write, gold and
-    /// loot bonus go to "point", experience to "exp" and a defeated hero to "delcnt"; then
-    /// `King::kingPop(gold, exp)` and "mystatus".
     virtual void heroFell(const Enemy& hero, HeroFall fall) = 0;
     /// A fallen hero is removed from its floor: after its death scene, or at once on a floor not shown.
-    /// Castle: `DB::delEnemyList(listNo)`, then this version.
     virtual void enemyDelete(Enemy& hero);
-    /// A hero has climbed out of the top floor and has left the list. Castle: `DB::delEnemyList(listNo)`.
+    /// A hero has climbed out of the top floor and has left the list.
     virtual void heroLeft(const Enemy& hero) = 0;
-    /// A duel or a skill that felled a hero is fully settled. Castle: `kingFlagitiousCheck()`.
+    /// A duel or a skill that felled a hero is fully settled.
     virtual void victorySettled() {}
 
     /// Asked when a trap misses; true turns the miss into a hit.
-    /// Castle: true while "isFirstTrap" is false, which it then sets and flushes.
     virtual bool forgivesMiss() { return false; }
-    /// A trap has poisoned a hero. Castle: unless "king18" is set, add 1 to "king18check" and flush.
+    /// A trap has poisoned a hero.
     virtual void trapPoisoned() {}
-    /// A trap has broken or exploded and has left the list. Castle: `DB::delTrapList(listNo)`.
+    /// A trap has broken or exploded and has left the list.
     virtual void trapLost(const Trap& /*trap*/) {}
 
-    /// A hero has reached the king. Castle: stop the five timers other than `kingtweet`.
+    /// A hero has reached the king.
     virtual void kingReached() {}
-    /// The brawl with the king is over. Castle: his death, which includes `clearHeroes()`.
+    /// The brawl with the king is over.
     virtual void kingDead() {}
 
     // For rules of a screen's own that strike heroes.
