@@ -5,6 +5,7 @@
 #include "collection/ZukanLayer.h"
 #include "core/Common.h"
 #include "core/DB.h"
+#include "core/ui/HeroCard.h"
 #include "core/ui/MonsterCard.h"
 #include "core/ui/Share.h"
 #include "core/ui/Ui.h"
@@ -35,11 +36,6 @@ std::string levelPicture(Side side, int level) {
 std::string levelShareText(Side side, int level) {
     return fmt::sprintf(side == Side::Hidden ? "\n魅力值Lv.%d\n%s\n" : "\n惡名Lv.%d\n%s\n", level,
                         levelTitle(side, level));
-}
-
-/// A hero of speed 0 is not rooted to the spot, as a monster is.
-std::string heroSpeedStr(int speed) {
-    return speed == 0 ? "速度太快看不清楚" : Common::monsSpeedStr(speed);
 }
 
 }  // namespace
@@ -113,15 +109,8 @@ void ZukanLayer::selectMonsBtn(const MonsterKind& monster) {
 }
 
 void ZukanLayer::selectBrainwashBtn(const EnemyKind& hero) {
-    const auto card = ui::Popup::plain(Frame::B, openBackdrop(), {.at = framePlace()});
-    Label& name = card.text(hero.name, ui::bold(20, kInk), {0, 116});
-    name.add(Sprite::create(fmt::sprintf("type_badge%d.png", code(hero.type))),
-             {.at = {-20, name.contentSize().height / 2}});
-    card.picture(fmt::sprintf("enemy%02d_1.png", hero.enemyno), {0, 50});
-    card.text(ui::withLineBreaks(hero.comment), ui::bold(16, kListGrey), {0, -30});
-    card.text(fmt::sprintf("速度[%s]", heroSpeedStr(hero.speed)), ui::bold(14, kInk), {0, -80});
-    card.text(fmt::sprintf("HP[%d]　攻撃[%d]　防禦[%d]", hero.hp, hero.attack, hero.guard),
-              ui::bold(14, kInk), {0, -110});
+    const auto card = ui::heroCard(openBackdrop(), hero, 20);
+    card.text(ui::heroValues(hero), ui::bold(14, kInk), {0, -110});
     addCloseButton(card, {0, -200});
 }
 

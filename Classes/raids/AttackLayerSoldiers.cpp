@@ -9,6 +9,7 @@
 #include "core/GuardedWrite.h"
 #include "core/Random.h"
 #include "core/StatusSprite.h"
+#include "core/ui/HeroCard.h"
 #include "core/ui/Ui.h"
 #include "raids/AttackLayer.h"
 #include "raids/SoldierStrip.h"
@@ -29,15 +30,6 @@ constexpr int kPrice = 10'000;
 constexpr int kSoldiersBought = 20;
 /// The one hero whose card links to a web page.
 constexpr int kGuestHero = 51;
-
-std::string speedWord(int speed) {
-    constexpr std::array kWords{"速度太快看不清楚", "非常快", "快", "普通", "慢", "非常慢"};
-    return speed >= 0 && speed < std::ssize(kWords) ? kWords[speed] : "";
-}
-
-std::string badgeOf(Attribute attribute) {
-    return fmt::sprintf("type_badge%d.png", code(attribute));
-}
 
 /// Only heroes that the player has met are for sale.
 std::vector<EnemyKind> heroesForSale(HeroFilter filter) {
@@ -79,16 +71,9 @@ void AttackLayer::pushTabBtn() {
 void AttackLayer::pushDetail(const EnemyKind& kind) {
     if (child(kDetailTag)) return;
     Common::soundData(Sound::Select);
-    const auto card = ui::Popup::plain(Frame::B, ui::backdrop(*this, {.z = kDialogZ, .tag = kDetailTag}),
-                                       {.at = ui::fromCentre(0, ui::byHeight(0, 40))});
-    Label& name = card.text(kind.name, ui::bold(16, kInk), {0, 116});
-    name.add(Sprite::create(badgeOf(kind.type)), {.at = {-20, name.contentSize().height / 2}});
-    card.picture(fmt::sprintf("enemy%02d_1.png", kind.enemyno), {0, 50});
-    card.text(ui::withLineBreaks(kind.comment), ui::bold(16, kListGrey), {0, -30});
-    card.text(fmt::sprintf("速度[%s]", speedWord(kind.speed)), ui::bold(14, kInk), {0, -80});
+    const auto card = ui::heroCard(ui::backdrop(*this, {.z = kDialogZ, .tag = kDetailTag}), kind, 16);
     // A soldier goes into battle twice as strong as the hero he was.
-    card.text(fmt::sprintf("HP[%d]　攻撃[%d]　防禦[%d]", 2 * kind.hp, 2 * kind.attack, 2 * kind.guard),
-              ui::bold(14, kAlertRed), {0, -100});
+    card.text(ui::heroValues(kind, 2), ui::bold(14, kAlertRed), {0, -100});
     card.text("※能量上升中", ui::bold(14, kAlertRed), {0, -120});
     if (kind.enemyno == kGuestHero) {
         card.button(
@@ -136,7 +121,7 @@ void AttackLayer::pushBrainWashBtn(const BuyBar& bar) {
         return;
     }
     popup.text("購買洗腦者", ui::bold(20, kAlertRed), {0, 70});
-    popup.picture(badgeOf(bar.attribute), {-60, 40});
+    popup.picture(fmt::sprintf("type_badge%d.png", code(bar.attribute)), {-60, 40});
     popup.text("類別", ui::bold(14, kInk), {-20, 40});
     popup.text("[20人]", ui::bold(16, kInk), {40, 40});
     popup.text("10000G", ui::bold(18, kRed), {0, 0});
