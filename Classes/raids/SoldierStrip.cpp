@@ -91,9 +91,9 @@ bool SoldierStrip::onTouchBegan(const Touch& touch) {
         after(0.14f, [this, kind = EnemyKind(*thumb)] {
             if (!touchMoved && kind.type != style.barred) onPick(kind);
         });
-        return true;
+        break;
     }
-    return false;
+    return true;
 }
 
 void SoldierStrip::onTouchMoved(const Touch&) {

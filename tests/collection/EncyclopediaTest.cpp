@@ -156,6 +156,17 @@ TEST_F(Encyclopedia, ALevelIsSharedWithItsTitleAndSavedAsAPictureOfTheScreen) {
     EXPECT_FALSE(showsPicture("akuji005.png"));
 }
 
+TEST_F(Encyclopedia, OnAShortScreenTheSavedNoticeClosesWithoutSharing) {
+    begin({.name = "short", .shortScreen = true});
+    open<ZukanLayer>(ZukanTab::Levels);
+    press("thumbnail_akuji001.png");
+    press("sns_icon4.png");
+    FakeHost host;
+    tap(ui::fromCentre(20, -53));
+    EXPECT_FALSE(showsText("圖像的保存完畢"));
+    EXPECT_THAT(host.calls, IsEmpty());
+}
+
 TEST_F(Encyclopedia, LevelFortyLinksToTheStoreAndTheLastLevelParadesFirst) {
     set({{pref::flagitious, 100}});
     open<ZukanLayer>(ZukanTab::Levels);

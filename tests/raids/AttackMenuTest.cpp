@@ -82,12 +82,20 @@ TEST_F(AttackMenu, TheStripRecallsAndDescribesTheReserve) {
     EXPECT_FALSE(showsText("速度"));
 }
 
-TEST_F(AttackMenu, OnAShortScreenAThumbnailComesBeforeTheBarUnderIt) {
+TEST_F(AttackMenu, OnAShortScreenTheStripShieldsTheBarUnderIt) {
     begin({.name = "short", .shortScreen = true});
     recruit(kMelee, 1);
     openAt(50);
+    drag({250, 160}, {150, 160});
+    wait(1);
+    EXPECT_FALSE(showsText("隨機購入"));
     tap({40, 160});
     EXPECT_TRUE(showsText("速度"));
+    pressOk();
+    tap({270, 205});
+    wait(0.5);
+    press(kBuyBar);
+    EXPECT_TRUE(showsText("隨機購入"));
 }
 
 TEST_F(AttackMenu, TheHiddenKingIsCaughtOnlyOverTheLoweredStrip) {

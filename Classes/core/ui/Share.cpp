@@ -50,7 +50,8 @@ void savePicture(Node& screen, int noticeTag, std::function<void()> onClose) {
     }
     const auto notice = Popup::plain(Frame::A, screen, {.at = fromCentre(0, 20), .z = 104, .tag = noticeTag});
     notice.text("圖像的保存完畢", bold(18, kRustRed), {0, 20});
-    notice.button(kClose, notice.aboveBottom(40), std::move(onClose));
+    // Ahead of the share buttons, which reach under it on a short screen.
+    notice.button(kClose, notice.aboveBottom(40), std::move(onClose), kPopupExtraPriority);
     InterfaceJNI::saveScreenShot(path);
 }
 
