@@ -90,6 +90,15 @@ void requeueLostFiles() {
     }
 }
 
+void requeueAllBut(const std::vector<Download>& held) {
+    for (const Download& file : DB::getdlDataList(DownloadState::Stored)) {
+        const auto isSame = [&](const Download& own) {
+            return own.filename == file.filename && own.filever == file.filever;
+        };
+        if (std::ranges::none_of(held, isSame)) DB::setisDLCheck(file.fileno, DownloadState::Pending);
+    }
+}
+
 std::vector<Download> pending() {
     return onlySafe(DB::getdlDataList(DownloadState::Pending));
 }

@@ -19,6 +19,8 @@ bool isSafeName(std::string_view name);
 void merge(const Reply& list);
 /// Makes the downloaded files pending again that are no longer there.
 void requeueLostFiles();
+/// Makes every downloaded file pending again, except those that `held` has in the same version.
+void requeueAllBut(const std::vector<Download>& held);
 /// Newest first.
 std::vector<Download> pending();
 

@@ -4,6 +4,7 @@
 #include "core/Sql.h"
 #include "engine/system/Files.h"
 #include "engine/system/Preferences.h"
+#include "startup/Downloads.h"
 #include "startup/Player.h"
 #include "startup/migration/Import.h"
 #include "support/Column.h"
@@ -148,6 +149,34 @@ TEST_F(MigrationFetch, AFileThatCannotBeReplacedLeavesTheSaveWhole) {
     expectSaveOf("player", 1);
 }
 
+TEST_F(MigrationFetch, ACrashJournalOfTheReplacedDatabaseIsNotPlayedIntoTheNewOne) {
+    const std::string journalFile = std::string(db_file_name) + "-journal";
+    std::string journal;
+    {
+        sql::Connection file(db_file_name);
+        // Unsynced, a journal is fit to be played back from its first page on.
+        for (const char* statement : {"PRAGMA synchronous = OFF", "BEGIN", "DELETE FROM monster_list"}) {
+            file.write(statement);
+        }
+        journal = contentOf(journalFile.c_str());
+    }
+    files::write(files::writablePath(journalFile), journal);
+
+    download(oldExport, oldDatabase);
+    ASSERT_TRUE(migration::importSave(migration::Content::Both, oldId));
+    expectSaveOf("old", 5);
+}
+
+TEST_F(MigrationFetch, OnlyThePicturesThatThisDeviceHoldsInAnotherVersionAreFetchedAgain) {
+    const Download outdated = DB::getdlDataList(DownloadState::Stored).front();
+    DB::regdlData(outdated.fileno, outdated.filename, outdated.filetype, outdated.filever - 1);
+    DB::setisDLCheck(outdated.fileno, DownloadState::Stored);
+
+    download(oldExport, oldDatabase);
+    ASSERT_TRUE(migration::importSave(migration::Content::Both, oldId));
+    EXPECT_THAT(test::column(downloads::pending(), &Download::filename), ElementsAre(outdated.filename));
+}
+
 /// Copies the preferences when the import asks for the device's identifier: the database has been replaced by
 /// then, and the new preferences are not stored yet.
 class PowerCut : public test::FakeHost {
@@ -173,6 +202,7 @@ TEST_F(MigrationFetch, TheNextLaunchFinishesAnImportThatWasCutOff) {
     launch();
     expectSaveOf("old", 5);
     EXPECT_TRUE(migration::owesCompletion(oldId));
+    EXPECT_THAT(DB::getdlDataList(DownloadState::Stored), IsEmpty()) << "our own list of pictures is gone";
 
     DB::delMonsList(DB::getMonsListALLData().front().no);
     launch();

@@ -6,12 +6,14 @@
 #include <algorithm>
 
 #include "core/Common.h"
-#include "core/DBFiles.h"
+#include "core/DB.h"
 #include "core/GuardedWrite.h"
 #include "core/InterfaceJNI.h"
 #include "core/Pref.h"
+#include "core/Sql.h"
 #include "engine/system/Files.h"
 #include "engine/system/Preferences.h"
+#include "startup/Downloads.h"
 
 namespace vexhold::migration {
 
@@ -41,10 +43,16 @@ bool isPlayerDatabase(const char* fileName) {
            std::ranges::all_of(kPlayerTables, hasTable);
 }
 
-bool overwriteDBFile() {
+/// After an import that was cut off, the database in place may already be the other device's.
+bool overwriteDBFile(bool afterACutOff) {
     // A journal left by a crash would be played back into the new file. Reading the old one settles it.
-    playerFile().number("PRAGMA schema_version");
-    return files::copy(files::writablePath(kFetchedDatabaseFile), files::writablePath(db_file_name));
+    std::vector<Download> ownPictures = DB::getdlDataList(DownloadState::Stored);
+    if (afterACutOff) ownPictures.clear();
+    if (!files::copy(files::writablePath(kFetchedDatabaseFile), files::writablePath(db_file_name)))
+        return false;
+    // The table of downloads has travelled, but the pictures it speaks of have not.
+    downloads::requeueAllBut(ownPictures);
+    return true;
 }
 
 void importElement(const tinyxml2::XMLElement& element) {
@@ -84,7 +92,7 @@ bool importSave(Content content, const std::string& id) {
     const std::string earlierId = pref::migration_id.get();
     pref::migration_import.set(code(content));
     pref::migration_id.set(id);
-    if (!preferences::flush() || (withDatabase && !overwriteDBFile())) {
+    if (!preferences::flush() || (withDatabase && !overwriteDBFile(earlierImport != kNoImport))) {
         pref::migration_import.set(earlierImport);
         pref::migration_id.set(earlierId);
         pref::flush();
