@@ -129,7 +129,7 @@ void DB::delInfoData() {
 }
 
 std::vector<Notice> DB::getInfoDataList() {
-    return playerFile().all<Notice>(kNotices + "ORDER BY date DESC LIMIT ?", kNoticesKept);
+    return playerFile().all<Notice>(kNotices + "ORDER BY date DESC, no DESC LIMIT ?", kNoticesKept);
 }
 
 std::optional<Notice> DB::getInfoData(int infono) {

@@ -5,6 +5,7 @@
 
 #include "core/Common.h"
 #include "core/ui/Ui.h"
+#include "startup/ShrinkToFit.h"
 
 namespace vexhold {
 
@@ -52,7 +53,7 @@ void BarList::addPictured(const ui::Face& face, std::function<void()> onTap) {
 
 Sprite& BarList::addCaptioned(std::string caption, std::function<void()> onTap) {
     Sprite& plate = addPlate("titlebar.png");
-    ui::addCaption(plate, std::move(caption), ui::bold(16, kListGrey));
+    shrinkToFit(ui::addCaption(plate, std::move(caption), ui::bold(16, kListGrey)), {250, 30});
     bars.push_back({&plate, nullptr, std::move(onTap)});
     return plate;
 }

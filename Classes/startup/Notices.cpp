@@ -8,6 +8,7 @@
 #include "core/Pref.h"
 #include "core/Saturate.h"
 #include "core/ui/Popup.h"
+#include "startup/ShrinkToFit.h"
 #include "startup/Upkeep.h"
 
 namespace vexhold::notices {
@@ -15,7 +16,7 @@ namespace vexhold::notices {
 namespace {
 
 /// A message is the operator's own text, of any length: it wraps inside the frame.
-constexpr engine::Size kMessageRoom{276, 0};
+constexpr float kTextWidth = 276;
 
 /// The advisor's two forms. A player has at most one of them, and it comes with values of its own.
 struct Advisor {
@@ -80,16 +81,20 @@ bool isLink(const Notice& notice) {
 
 void addPopup(engine::Node& screen, const Notice& notice, PopupHandlers handlers) {
     const auto popup = ui::Popup::plain(Frame::A, ui::backdrop(screen, {.tag = kPopupTag}));
+    const auto addMessage = [&](float fontSize, float height) {
+        const auto style = ui::regular(fontSize, kInk).boxed({kTextWidth, 0});
+        shrinkToFit(popup.text(notice.comment, style, {0, 10}), {kTextWidth, height});
+    };
     if (isLink(notice)) {
         popup.text("通知", ui::bold(16, kInk), {0, 60});
-        popup.text(notice.comment, ui::regular(14, kInk).boxed(kMessageRoom), {0, 10});
+        addMessage(14, 60);
         popup.text("需要確認嗎？", ui::bold(16, kAlertRed), {0, -30});
         popup.row({ui::button(ui::kYes.shifted(), std::move(handlers.openLink)),
                    ui::button(ui::kNo.shifted(), std::move(handlers.declineLink))},
                   {.at = {0, -60}, .padding = 10});
     } else {
-        popup.text(notice.title, ui::bold(18, kInk), {0, 60});
-        popup.text(notice.comment, ui::regular(16, kInk).boxed(kMessageRoom), {0, 10});
+        shrinkToFit(popup.text(notice.title, ui::bold(18, kInk), {0, 60}), {kTextWidth, 30});
+        addMessage(16, 80);
         popup.ok({0, -60}, std::move(handlers.ok), ui::Pressed::Shifted);
     }
 }

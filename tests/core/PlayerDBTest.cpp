@@ -255,6 +255,9 @@ TEST_F(PlayerDB, ANoticeStaysReadAndOnlyOldOnesAreTrimmed) {
                 Optional(FieldsAre(1, Common::nowDateStr(), 500, "point", 30, "text", "title", 1)));
     EXPECT_FALSE(DB::getInfoData(10));
     EXPECT_EQ(DB::getInfoDataList().back().infono, 11);
+
+    DB::regInfoData(501, "point", 30, "text", "title");
+    EXPECT_EQ(DB::getInfoDataList().front().infono, 501) << "the later of two in one second";
 }
 
 TEST_F(PlayerDB, ANewVersionMakesADownloadPendingAgain) {
