@@ -26,7 +26,9 @@ constexpr Plan kPlans[] = {
     {kTopFlagitious, 2'000'000, 30, 3, 5, 4, 100, 95, 95, 10, 50, 50},
 };
 
-constexpr int kRival = 1;
+/// The first of the server's own rivals.
+constexpr int kRival = 1001;
+constexpr int kWorldOfRival = 1;
 
 /// The floor of the nth piece: the floors fill from the first, and the rest stay in the box.
 int floorOf(int index, int perFloor, int floors) {
@@ -88,18 +90,14 @@ void enlist(const std::vector<EnemyKind>& heroes, int each) {
 }
 
 void rememberRaids(int count) {
-    const std::string now = Common::nowDateStr();
     for (int i = 0; i < count; ++i) {
         const std::string name = fmt::format("鄰城的第{}代魔王", i + 1);
-        DB::regActionHistory(
-            HistoryType::Attack,
-            DB::regAggressionRecode({.battle_uno = kRival, .battle_uname = name, .isDead = i % 2}), now);
-        DB::regActionHistory(
-            HistoryType::Attacked,
-            DB::regBattleRecode({.date = now, .battle_uno = kRival, .battle_uname = name, .isDead = i % 2}),
-            now);
+        const int raid =
+            DB::regAggressionRecode({.battle_uno = kRival, .battle_uname = name, .isDead = i % 2});
+        DB::regActionHistory(HistoryType::Attack, raid, Common::nowDateStr());
+        rememberAttackBy(name);
     }
-    pref::aggression_time.set(now);
+    pref::aggression_time.set(Common::nowDateStr());
 }
 
 void receiveNotices(int count) {
@@ -132,6 +130,13 @@ void collectEverything(const Plan& plan) {
 }
 
 }  // namespace
+
+void rememberAttackBy(const std::string& name) {
+    const std::string now = Common::nowDateStr();
+    const int attack = DB::regBattleRecode(
+        {.date = now, .battle_uno = kRival, .battle_uname = name, .battle_worldno = kWorldOfRival});
+    DB::regActionHistory(HistoryType::Attacked, attack, now);
+}
 
 void prepareSave(Progress progress) {
     const Plan& plan = kPlans[code(progress)];

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 /// Prepared saves: a new player's, brought to a later point of the game without playing up to it.
 namespace vexhold::test {
 
@@ -16,5 +18,8 @@ enum class Progress {
 /// Call it once, after `Journey::begin` or a played registration. The server hears of it at the next
 /// synchronisation.
 void prepareSave(Progress progress);
+
+/// Adds to the history an attack that can be avenged.
+void rememberAttackBy(const std::string& name);
 
 }  // namespace vexhold::test

@@ -48,6 +48,7 @@ void Driver::frame() {
     engine::http::waitForReplies();
     engine::clock::advance(kFrame);
     if (director().isAnimating()) director().step(static_cast<float>(kFrame));
+    if (afterFrame) afterFrame();
     checkResources();
 }
 

@@ -53,6 +53,9 @@ public:
     /// Saves a PNG with two pixels a point.
     void shot(const std::string& file);
 
+    /// Has `watcher` called at the end of every frame, to draw it or time it.
+    void watchFrames(std::function<void()> watcher) { afterFrame = std::move(watcher); }
+
     /// Lets the game go on when a resource is missing, for a test of just that.
     void allowMissingResources() { missingAllowed = true; }
 
@@ -63,6 +66,7 @@ private:
     void frame();
 
     std::unique_ptr<desktop::RunningGame> game;
+    std::function<void()> afterFrame;
     bool missingAllowed = false;
 };
 
