@@ -6,6 +6,7 @@
 
 #include "collection/MonsterGetLayer.h"
 #include "collection/RecruitLayer.h"
+#include "collection/Spend.h"
 #include "core/Common.h"
 #include "core/DB.h"
 #include "core/GuardedWrite.h"
@@ -201,7 +202,10 @@ void ScoutLayer::ScoutSelect(RecruitRank rank) {
     {
         const GuardedWrite guard(Guard::UserInfo);
         const Offer& offer = offerOf(rank);
-        offer.purse.add(-drawCount * offer.price);
+        if (!spend(offer.purse, drawCount * offer.price)) {
+            drawCount = 1;
+            return pushRankBtn(rank);
+        }
         pref::recruitcnt.add(1);
     }
     notifications::post(kMyStatus);

@@ -1,5 +1,6 @@
 #include "collection/ShopItems.h"
 
+#include "collection/Spend.h"
 #include "core/Common.h"
 #include "core/DB.h"
 #include "core/GuardedWrite.h"
@@ -62,10 +63,11 @@ std::optional<int> boxSize(Item item) {
     return std::nullopt;
 }
 
-void buy(Item item, int price, int quantity) {
+bool buy(Item item, int price, int quantity) {
     const GuardedWrite guard({Guard::UserInfo, Guard::Param});
-    pref::point.add(-price * quantity);
+    if (!spend(pref::point, price * quantity)) return false;
     apply(item, quantity);
+    return true;
 }
 
 }  // namespace vexhold::shop

@@ -31,7 +31,7 @@ bool isLocked(Item item);
 /// The present size of the box that the item enlarges, if it enlarges one.
 std::optional<int> boxSize(Item item);
 
-/// Takes the gold and gives the effect, in one write of the preferences.
-void buy(Item item, int price, int quantity);
+/// Takes the gold and gives the effect, in one write of the preferences. False when the gold is short.
+[[nodiscard]] bool buy(Item item, int price, int quantity);
 
 }  // namespace vexhold::shop

@@ -75,7 +75,8 @@ void ShopLayer::selectItemBtn(Item item, int quantity) {
 }
 
 void ShopLayer::pushItemOKBtn(const ShopItem& row, int quantity) {
-    shop::buy(static_cast<Item>(row.no), row.point, quantity);
+    const auto item = static_cast<Item>(row.no);
+    if (!shop::buy(item, row.point, quantity)) return selectItemBtn(item, quantity);
     showPurchased(row.name, pictureOf(row.no), ShopTab::Items);
 }
 

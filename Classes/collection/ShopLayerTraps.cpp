@@ -3,6 +3,7 @@
 #include <fmt/printf.h>
 
 #include "collection/ShopLayer.h"
+#include "collection/Spend.h"
 #include "collection/ThumbnailGrid.h"
 #include "core/Common.h"
 #include "core/DB.h"
@@ -68,10 +69,10 @@ void ShopLayer::selectTrapBtn(const TrapKind& trap, int quantity) {
 }
 
 void ShopLayer::pushTrapOKBtn(const TrapKind& trap, int quantity) {
-    for (int i = 0; i < quantity; ++i) DB::regTrapList(trap.trapno);
     {
         const GuardedWrite guard(Guard::UserInfo);
-        pref::point.add(-trap.point * quantity);
+        if (!spend(pref::point, trap.point * quantity)) return selectTrapBtn(trap, quantity);
+        for (int i = 0; i < quantity; ++i) DB::regTrapList(trap.trapno);
     }
     showPurchased(trap.name, pictureOf(trap), ShopTab::Traps);
 }

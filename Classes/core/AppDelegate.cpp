@@ -1,7 +1,5 @@
 #include "core/AppDelegate.h"
 
-#include <cstdlib>
-
 #include "core/Common.h"
 #include "core/InterfaceJNI.h"
 #include "core/Navigation.h"
@@ -15,7 +13,7 @@
 namespace vexhold {
 namespace {
 
-constexpr long kFirstDenseOsVersion = 3;
+constexpr int kFirstDenseOsVersion = 3;
 constexpr int kSecondsUntilRelogin = 3600;
 
 }  // namespace
@@ -28,7 +26,7 @@ bool AppDelegate::onLaunch() {
 
 void AppDelegate::chooseLayout() {
     const std::string version = InterfaceJNI::getOSVersion();
-    const bool dense = version.empty() || std::strtol(version.c_str(), nullptr, 10) >= kFirstDenseOsVersion;
+    const bool dense = version.empty() || Common::toInteger(version) >= kFirstDenseOsVersion;
     engine::director().setFrameInterval(1.0 / 60);
     engine::director().setDesignSize({320, dense ? 568.0 : 480.0});
     engine::pictures::setContentScale(dense ? 2 : 1);

@@ -75,7 +75,8 @@ void seal(const Copy& copy) {
     }
     fmt::print("changeState{} stream={}\n", copy.name, record);
     const std::string sealed = InterfaceJNI::encodingBase64(scramble(copy, record));
-    fmt::print("changeState{} {}={}\n", copy.name, copy.stored.name, sealed);
+    // Only its length: beside the record, the stored form would give the scramble key away.
+    fmt::print("changeState{} {}=({} characters)\n", copy.name, copy.stored.name, sealed.size());
     copy.stored.set(sealed);
     pref::flush();
 }

@@ -103,7 +103,8 @@ void DB::regActionHistory(HistoryType type, int value, const std::string& date) 
 
 std::vector<HistoryEntry> DB::getActionHistory() {
     return playerFile().all<HistoryEntry>(
-        "SELECT no, date, type, value FROM action_history ORDER BY date DESC LIMIT ?", kHistoryShown);
+        "SELECT no, date, type, value FROM action_history ORDER BY date DESC, no DESC LIMIT ?",
+        kHistoryShown);
 }
 
 void DB::delActionHistory() {

@@ -2,7 +2,6 @@
 
 #include <tinyxml2.h>
 
-#include <cstdlib>
 #include <utility>
 
 #include "core/Common.h"
@@ -11,7 +10,7 @@
 #include "core/InappPurchaseDelegate.h"
 #include "core/InterfaceJNI.h"
 #include "core/Pref.h"
-#include "core/Saturate.h"
+#include "core/StatusSprite.h"
 #include "engine/Notifications.h"
 #include "engine/system/Files.h"
 #include "engine/system/Log.h"
@@ -47,7 +46,7 @@ void creditPurchase(const std::string& key) {
         const GuardedWrite guard(Guard::UserInfo);
         pref::point.add(goldOf(key));
     }
-    engine::notifications::post("mystatus");
+    engine::notifications::post(kMyStatus);
 }
 
 void onSuccess(const std::string& productId) {
@@ -97,7 +96,7 @@ void setAdcolonyAvailable(bool available) {
 
 void setPoint(const std::string& kind, const std::string& amount) {
     log("call setPoint");
-    const int granted = saturate(std::strtoll(amount.c_str(), nullptr, 10));
+    const int granted = Common::toInteger(amount);
     const GuardedWrite guard(Guard::UserInfo);
     log("kingId={} point={}", kind, granted);
     if (kind == "p") pref::point.add(granted);

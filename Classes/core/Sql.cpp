@@ -34,7 +34,7 @@ void Statement::bindAt(int position, double value) {
 }
 
 void Statement::bindAt(int position, const std::string& value) {
-    if (handle) sqlite3_bind_text(handle, position, value.c_str(), -1, SQLITE_STATIC);
+    if (handle) sqlite3_bind_text(handle, position, value.c_str(), -1, SQLITE_TRANSIENT);
 }
 
 int Statement::intAt(int column) const {

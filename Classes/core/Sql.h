@@ -12,7 +12,7 @@ struct sqlite3_stmt;
 /// nothing, and a statement that was not prepared has no effect and delivers no row.
 namespace vexhold::sql {
 
-/// A prepared statement. It does not copy bound text, which must outlive it.
+/// A prepared statement.
 class Statement {
 public:
     Statement(sqlite3* connection, const char* text);

@@ -116,6 +116,18 @@ TEST_F(Lottery, TicketsLimitTheirDrawsAndCostNoGold) {
     EXPECT_EQ(DB::getMyMonsCnt(0), 3);
 }
 
+TEST_F(Lottery, TamperedGoldPaysForNoDraw) {
+    set({{pref::point, 150}});
+    pref::point.set(99'999);
+    open<ScoutLayer>();
+    press(kRankC);
+    more();
+    press(kYes);
+    EXPECT_TRUE(showsText("1回"));
+    EXPECT_EQ(pref::point.get(), 150);
+    EXPECT_EQ(DB::getMyMonsCnt(0), 0);
+}
+
 TEST_F(Lottery, RefusalsLeadToWhatIsMissing) {
     set({{pref::point, 99}});
     open<ScoutLayer>();

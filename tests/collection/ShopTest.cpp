@@ -188,6 +188,21 @@ TEST_F(Shop, TicketsStopOneBeyondThePurseAndLeadToTheGoldScreen) {
     EXPECT_TRUE(showsPicture(kPit));
 }
 
+TEST_F(Shop, TamperedGoldBuysNothing) {
+    set({{pref::point, 10}});
+    for (const auto& [tab, cell] :
+         {std::pair{ShopTab::Traps, std::string(kPit)}, {ShopTab::Items, item(6)}}) {
+        pref::point.set(99'999);
+        open<ShopLayer>(tab);
+        press(cell);
+        press(kYes);
+        EXPECT_TRUE(showsText("持有金幣[10G]"));
+        EXPECT_FALSE(showsText("99999G"));
+    }
+    EXPECT_EQ(DB::getMyTrapNum(2), 0);
+    EXPECT_EQ(pref::rticket.get(), 0);
+}
+
 TEST_F(Shop, TheHiddenKingShowsHimselfToTheRichUntilHeIsCaught) {
     const auto kingComes = [this] {
         press(item(3));

@@ -60,6 +60,14 @@ TEST_F(Integrity, RecordsKeepTheLayoutThatSavedGamesHave) {
     EXPECT_TRUE(Common::isValidStateParam());
 }
 
+TEST_F(Integrity, TheTraceOfASealLeavesOutTheStoredForm) {
+    testing::internal::CaptureStdout();
+    Common::changeStateUserInfo();
+    const std::string trace = testing::internal::GetCapturedStdout();
+    EXPECT_NE(trace.find("stream=9,42,1000,"), std::string::npos);
+    EXPECT_EQ(trace.find(pref::randomA.get()), std::string::npos);
+}
+
 TEST_F(Integrity, TamperedValuesOfEveryTypeArePutBack) {
     pref::delcnt.set(9);
     pref::isMax.set(true);

@@ -236,12 +236,13 @@ TEST_F(PlayerDB, TheHistoryKeepsItsLatestEntries) {
     insertMany(160, "INSERT INTO action_history (date, type, value) SELECT 1000 + i, 1, i FROM n");
     DB::regActionHistory(HistoryType::FlagitiousUp, 1, "2000");
     DB::regActionHistory(HistoryType::KingDeath, 1, "1999");
+    DB::regActionHistory(HistoryType::KingDeath, 2, "1999");
     DB::delActionHistory();
     EXPECT_EQ(playerFile().number("SELECT count(*) FROM action_history"), 150);
     const auto history = DB::getActionHistory();
     ASSERT_THAT(history, SizeIs(100));
     EXPECT_THAT(history[0], FieldsAre(1, "2000", HistoryType::FlagitiousUp, 1));
-    EXPECT_THAT(history[1], FieldsAre(161, "1999", HistoryType::KingDeath, 1));
+    EXPECT_THAT(history[1], FieldsAre(162, "1999", HistoryType::KingDeath, 2));
 }
 
 TEST_F(PlayerDB, ANoticeStaysReadAndOnlyOldOnesAreTrimmed) {
