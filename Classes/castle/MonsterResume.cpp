@@ -149,7 +149,7 @@ void MonsterResume::hammerSelectArea(int itemno) {
     popup.text(hammer.name, ui::bold(14, {200, 60, 0}), {0, 84});
     popup.text(ui::withLineBreaks(hammer.comment), ui::bold(12, kDimGrey), {0, 10});
     popup.text(Common::monsPersonalityDetail(effect),
-               ui::bold(isWordy(effect) ? 12 : 14, kInfoBlue).boxed({200, 16}), {0, -30});
+               ui::bold(isWordy(effect) ? 12 : 14, kInfoBlue).boxed({208, 16}), {0, -30});
     popup.text("是否使用？", ui::bold(14, kInk), {0, -50});
     popup.button(
         ui::kYes.shifted(), {-50, -80}, [this, itemno] { pushHammerOKBtn(itemno); }, kButtonPriority);

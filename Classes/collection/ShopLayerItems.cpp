@@ -83,7 +83,8 @@ void ShopLayer::pushItemOKBtn(const ShopItem& row, int quantity) {
 void ShopLayer::kingGetView() {
     auto king = make<ui::HiddenKing>(kKing, [this] { kingTweetView(); });
     king->setTouchPriority(kPopupMenuPriority);
-    add(king, {.at = ui::fromCentre(0, 108), .tag = kKingTag}).peek(2);
+    // Behind the popup, but before the status bar, which on a short screen would hide his words.
+    add(king, {.at = ui::fromCentre(0, 108), .z = 22, .tag = kKingTag}).peek(2);
 }
 
 void ShopLayer::kingTweetView() {

@@ -45,7 +45,7 @@ void addPersonality(const Popup& card, const CardTraits& traits) {
     card.text(Common::monsPersonalityStr(traits.personality),
               bold(16, kListGrey).boxed({200, 18}, Align::Left), {20, -130});
     card.text(Common::monsPersonalityDetail(traits.personality),
-              bold(traits.smallPrint ? 12 : 14, kBlue).boxed({200, 16}, Align::Left), {-24, -150});
+              bold(traits.smallPrint ? 12 : 14, kBlue).boxed({208, 16}, Align::Left), {-20, -150});
 }
 
 }  // namespace
