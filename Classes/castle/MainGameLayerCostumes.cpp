@@ -181,7 +181,7 @@ void MainGameLayer::jiGetBtn() {
     Common::soundData(Sound::Select);
     removeChildByTag(CastleTag::Advisor);
     if (const GuardedWrite guard(Guard::Param); !pref::mons99.get()) {
-        DB::regMonsStatus(kAdvisorMonster, 200, drawPersonality(), Attribute::Evil, 5);
+        DB::regMonsStatus(kAdvisorMonster, 200, getPersonalType(), Attribute::Evil, 5);
         DB::setZukanList(kAdvisorMonster, ZukanType::Monster);
         pref::mons99.set(true);
     }

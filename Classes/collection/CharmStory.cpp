@@ -21,7 +21,7 @@ void giveWeddingGift() {
     constexpr int kHp = 220;
     constexpr int kRarity = 5;
     if (!DB::getMyZukanCheck(ZukanType::Monster, kEnragedAdvisor).empty()) return;
-    DB::regMonsStatus(kEnragedAdvisor, kHp, drawPersonality(), Attribute::Evil, kRarity);
+    DB::regMonsStatus(kEnragedAdvisor, kHp, getPersonalType(), Attribute::Evil, kRarity);
     DB::setZukanList(kEnragedAdvisor, ZukanType::Monster);
     pref::mons98.set(true);
 }

@@ -34,7 +34,7 @@ RevealLayer::RevealLayer(const Staging& staging) : staging(staging) {
 
 void RevealLayer::hire(const std::optional<MonsterKind>& kind) {
     if (!kind) return;
-    const Personality personality = drawPersonality();
+    const Personality personality = getPersonalType();
     DB::regMonsStatus(kind->monsterno, kind->hp, personality, kind->attribute, kind->rare);
     DB::setZukanList(kind->monsterno, ZukanType::Monster);
     hired.push_back({*kind, personality});

@@ -4,7 +4,7 @@
 
 namespace vexhold {
 
-Personality drawPersonality() {
+Personality getPersonalType() {
     constexpr int kCommonShare = 18;  // per cent, for each of the first five
     const int roll = draw::below(100);
     if (roll >= 95) return Personality::Romantic;

@@ -32,8 +32,8 @@ enum class Personality {
     Lively,       ///< faster, heals better
 };
 
-/// The personality of a monster the player gains, from Airhead to Romantic. Uses up one draw.
-Personality drawPersonality();
+/// Draws the personality of a monster the player gains, from Airhead to Romantic. Uses up one draw.
+Personality getPersonalType();
 
 /// The floor of a monster or trap in the box, a hero in the waiting queue and a soldier in reserve.
 inline constexpr int kOffFloor = 0;

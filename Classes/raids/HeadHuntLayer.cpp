@@ -189,7 +189,7 @@ std::vector<int> HeadHuntLayer::giveWonMonsters() const {
     std::vector<int> won;
     for (const WildMonster& row : DB::gettmpMonsListData(huntNo, kOffFloor, WildStatus::Won)) {
         const MonsterKind kind = DB::getMonsterDataZukan(row.monsterno);
-        DB::regMonsStatus(row.monsterno, kind.hp, drawPersonality(), kind.attribute, kind.rare);
+        DB::regMonsStatus(row.monsterno, kind.hp, getPersonalType(), kind.attribute, kind.rare);
         DB::setZukanList(row.monsterno, ZukanType::Monster);
         DB::settmpMonsStatus(row.no, kOffFloor, WildStatus::Beaten, 0, 0, 0, "", 0);
         won.push_back(row.monsterno);

@@ -28,7 +28,7 @@ constexpr Advisor kAdvisors[] = {{99, 200, pref::mons99}, {98, 220, pref::mons98
 constexpr int kAdvisorRarity = 5;
 
 void giveMonster(int monsterno) {
-    const Personality personality = drawPersonality();
+    const Personality personality = getPersonalType();
     const auto kind = DB::findMonster(monsterno);
     if (!kind) return;
 

@@ -131,7 +131,7 @@ TEST(PersonalityDraw, GivesFiveCommonAndTwoRarePersonalities) {
     std::map<int, int> shares;
     for (int roll = 0; roll < 100; ++roll) {
         draw::Override fixed([roll] { return (roll + 0.5f) / 100; });
-        ++shares[code(drawPersonality())];
+        ++shares[code(getPersonalType())];
     }
     EXPECT_EQ(shares, (std::map<int, int>{{1, 18}, {2, 18}, {3, 18}, {4, 18}, {5, 18}, {6, 5}, {7, 5}}));
 }
