@@ -103,7 +103,9 @@ void MonsterResume::addHammerStrip() {
 
     const auto resumeScroll = ScrollView::create({320, 60}, ScrollView::Direction::Horizontal, icons);
     resumeScroll->setTouchPriority(kButtonPriority);
-    page.add(resumeScroll, {.at = {0, windowSize().height - 80}, .z = 100, .tag = kStripTag});
+    // A short screen has no room above the card; any lower and the hammers would hide its name and stars.
+    page.add(resumeScroll,
+             {.at = {0, windowSize().height - ui::byHeight(80, 50)}, .z = 100, .tag = kStripTag});
 }
 
 bool MonsterResume::onTouchBegan(const Touch& touch) {

@@ -3,6 +3,7 @@
 #include <fmt/printf.h>
 
 #include "core/Common.h"
+#include "engine/scene/ColorLayer.h"
 #include "engine/scene/Label.h"
 
 namespace vexhold {
@@ -22,8 +23,9 @@ void ThumMons::revivalLabel(const std::string& revivalTime) {
     const auto left = static_cast<long long>(-Common::pastTimeCheck(revivalTime));
     if (left <= 0) return;
     clearCountdown({200, 200, 200});
-    addCaption(fmt::sprintf("%02d:%02d:%02d", left / 3600, left / 60 % 60, left % 60), {0, 0, 255},
-               contentSize().height - 8, kCountdownTag);
+    // Below the picture, because the badge takes up its top.
+    addCaption(fmt::sprintf("%02d:%02d:%02d", left / 3600, left / 60 % 60, left % 60), {0, 0, 255}, -17,
+               kCountdownTag);
     addCaption("休息中", {255, 0, 0}, 4, kRestingTag);
 }
 
@@ -36,8 +38,10 @@ void ThumMons::clearCountdown(Color shade) {
 
 void ThumMons::addCaption(const std::string& text, Color color, float y, int tag) {
     const Point at{contentSize().width / 2 + 8, y};
-    add(Label::create(text, {.size = 16, .bold = true}), {.at = at, .anchor = anchor::bottom, .tag = tag})
-        .setColor(color);
+    Label& caption = add(Label::create(text, {.size = 16, .bold = true}),
+                         {.at = at, .anchor = anchor::bottom, .tag = tag});
+    caption.setColor(color);
+    caption.add(ColorLayer::create(kPlain, 210, caption.contentSize()), {.z = -1});
 }
 
 }  // namespace vexhold

@@ -8,7 +8,7 @@ using engine::Point;
 
 class Resume : public Castle {
 protected:
-    static Point hammerSlot(int index) { return {33 + 54 * index, engine::windowSize().height - 53}; }
+    static Point hammerSlot(int index) { return {33 + 54 * index, engine::windowSize().height - 35}; }
     static int held(int itemno) { return DB::getMyHammerList(itemno).at(0).num; }
     void dropHammer(int index) { drag(hammerSlot(index), {160, 300}); }
 };
