@@ -97,6 +97,12 @@ void MainGameLayer::greetVisitor() {
     GrowthBeatManager::sendEventId("toppage");
 }
 
+Layer& MainGameLayer::addCover(int z, int tag, ui::Shade shade) {
+    Layer& backdrop = ui::backdrop(*this, {.z = z, .tag = tag}, shade);
+    backdrop.setTouchPriority(kPopupMenuPriority);
+    return backdrop;
+}
+
 void MainGameLayer::startTimers() {
     schedule(&MainGameLayer::kingUpdate, kTickSeconds);
     schedule(&MainGameLayer::kingtweet, 15);

@@ -7,6 +7,7 @@
 #include "castle/ShareOffer.h"
 #include "castle/combat/CombatLayer.h"
 #include "core/Rows.h"
+#include "core/ui/Popup.h"
 
 namespace engine {
 class Scene;
@@ -65,6 +66,8 @@ private:
     // The build, the battle clock and quitting (MainGameLayer.cpp)
     void addFurniture();
     void greetVisitor();
+    /// The backdrop of a popup that the fight may raise over another, whose buttons it shuts off too.
+    engine::Layer& addCover(int z, int tag, ui::Shade shade = ui::Shade::Clear);
     void startTimers();
     void stopTimers();
     /// All but the king's speech, which goes on when he is down.
@@ -123,8 +126,8 @@ private:
 
     // Touches (MainGameLayerTouches.cpp)
     bool pickMonster(engine::Point at);
-    bool pickTrap(engine::Point at);
-    void pickThumbnail(engine::Point at);
+    void pickTrap(engine::Point at);
+    bool pickThumbnail(engine::Point at);
     void beginDrag(Drag::Kind kind, engine::Node& source, engine::Ref<engine::Node> copy, engine::Point at);
     /// Puts the source back in view, and gives the drag unless the source has gone meanwhile.
     std::optional<Drag> endDrag();
@@ -139,7 +142,7 @@ private:
     // The king and the timed effects (MainGameLayerKing.cpp)
     void kingUpdate() override;
     void kingtweet();
-    void kingReached() override { stopFightTimers(); }
+    void kingReached() override;
     void kingDead() override;
     void showDeath(int minutes);
     void kingRestart();
@@ -213,6 +216,8 @@ private:
     std::vector<std::string> kingLinesPanic;
     std::vector<std::string> kingLinesDead;
     bool tempoBgm = false;
+    /// During the brawl, when he is lost already but no time of revival is stored yet.
+    bool kingIsFalling = false;
     /// From the check that finds a level due until that level is granted.
     bool levelUpBusy = false;
 };

@@ -19,6 +19,7 @@ namespace {
 constexpr int kFirstCostume = 1;
 constexpr int kCharmCostume = 20;
 constexpr int kAdvisorMonster = 99;
+constexpr int kAdvisorZ = 10000;
 
 struct RareCostume {
     int costume;
@@ -51,10 +52,6 @@ int costumeOfLevel(int level) {
     return kFirstCostume;
 }
 
-Node& advisorBackdrop(Node& screen) {
-    return ui::backdrop(screen, {.z = 10000, .tag = CastleTag::Advisor}, ui::Shade::Clear);
-}
-
 }  // namespace
 
 void MainGameLayer::checkRareRewards() {
@@ -82,7 +79,8 @@ ui::Popup MainGameLayer::beginCostumeChange(int costume) {
     king->kingMove(1);
     king->runAction(act::sequence({act::delay(3.5f), act::blink(2, 2), act::blink(1.5f, 10)}));
 
-    const auto popup = ui::Popup::plain(Frame::A, advisorBackdrop(*this), {.at = ui::fromCentre(0, -40)});
+    const auto popup =
+        ui::Popup::plain(Frame::A, addCover(kAdvisorZ, CastleTag::Advisor), {.at = ui::fromCentre(0, -40)});
     popup.advisor();
     return popup;
 }
@@ -169,7 +167,7 @@ bool MainGameLayer::advisorTakesPity() {
 }
 
 void MainGameLayer::jiGetView(AdvisorOffer offer) {
-    const auto popup = ui::Popup::plain(Frame::C, advisorBackdrop(*this));
+    const auto popup = ui::Popup::plain(Frame::C, addCover(kAdvisorZ, CastleTag::Advisor));
     popup.picture("jii01_2.png", {0, 20});
     popup.text(offer == AdvisorOffer::Proud ? "該是我\n出場的時候了" : "總是被打的狼狽不堪\n還是看我的吧",
                ui::regular(16, kInk), {0, 70});

@@ -23,7 +23,7 @@ void MainGameLayer::makeFloor(int floorNo) {
     if (floorNo == floors.maxFloor()) {
         floors.build(floorNo, pref::isMode.get() != 0 ? "kingchair3.png" : "kingchair.png");
         addKing(std::max(1, pref::kingno.get()));
-        king->dead = timed::isActive(pref::deadtime);
+        king->dead = kingIsFalling || timed::isActive(pref::deadtime);
         if (king->dead) king->kingDead();
     } else {
         floors.build(floorNo);

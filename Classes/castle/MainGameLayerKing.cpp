@@ -33,10 +33,13 @@ void MainGameLayer::kingtweet() {
     }
 }
 
+void MainGameLayer::kingReached() {
+    kingIsFalling = true;
+    stopFightTimers();
+}
+
 void MainGameLayer::kingDead() {
-    // His floor may have been built again during the brawl, with a king on it who knows nothing of it.
-    king->dead = true;
-    king->panic = false;
+    kingIsFalling = false;
     hushKing();
     king->kingDead();
     Common::soundBGMpause();
@@ -59,8 +62,12 @@ void MainGameLayer::kingDead() {
 
 void MainGameLayer::showDeath(int minutes) {
     removeChildByTag(CastleTag::KingDeath);
-    const auto popup =
-        ui::Popup::tutorial(ui::backdrop(*this, {.z = 100, .tag = CastleTag::KingDeath}, ui::Shade::Clear));
+    // Heroes finish their steps under a level or costume popup, so this one may come up beneath it.
+    const bool beneath = child(CastleTag::LevelUp) || child(CastleTag::Advisor);
+    const int priority = beneath ? kModalPriority : kPopupMenuPriority;
+    Layer& backdrop = addCover(100, CastleTag::KingDeath);
+    backdrop.setTouchPriority(priority);
+    const auto popup = ui::Popup::tutorial(backdrop);
     const bool first = !pref::tutorialdead.get();
     popup.picture("ribbon1.png", {0, 90});
     popup.text("啊拉，啊拉，魔王死亡…", ui::regular(14, kInk), {0, 50});
@@ -69,9 +76,10 @@ void MainGameLayer::showDeath(int minutes) {
     popup.text(first ? "※魔王假死狀態中時，敵人進攻停止" : "是否去商店\n購買復活道具？",
                ui::regular(14, kDimGrey), {0, -20});
     if (first) {
-        popup.ok({0, -60}, [this] { pushcloseBtn(); });
+        popup.button(
+            ui::kOk, {0, -60}, [this] { pushcloseBtn(); }, priority);
     } else {
-        popup.yesNo({0, -60}, pushMoveShopBtn, [this] { pushcloseBtn(); });
+        popup.yesNo({0, -60}, pushMoveShopBtn, [this] { pushcloseBtn(); }).setTouchPriority(priority);
     }
 }
 
@@ -102,7 +110,7 @@ void MainGameLayer::telopUpdate() {
     if (text.empty()) {
         removeChildByTag(effects::kTickerTag);
         unschedule(&MainGameLayer::telopUpdate);
-        if (king->dead) kingRestart();
+        if (king->dead && !kingIsFalling) kingRestart();
     } else if (const Node* ticker = child(effects::kTickerTag)) {
         ticker->child<Label>(effects::kTickerTextTag)->setText(text);
     }

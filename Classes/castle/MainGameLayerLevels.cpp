@@ -94,7 +94,7 @@ void MainGameLayer::kingFlagitiousUp() {
 void MainGameLayer::showLevel(bool charm) {
     const Ladder& ladder = ladderOf(charm);
     const int level = ladder.level.get();
-    Node& backdrop = ui::backdrop(*this, {.z = 101, .tag = CastleTag::LevelUp});
+    Node& backdrop = addCover(101, CastleTag::LevelUp, ui::Shade::Dark);
     CutIn{
         .picture = fmt::sprintf(ladder.cutIn, 1 + draw::below(5)), .entrySeconds = 0.4f, .staySeconds = 1.6f}
         .playOn(backdrop, 0);

@@ -49,7 +49,8 @@ bool holds(const std::vector<Ref<T>>& units, const Ref<Node>& unit) {
 bool MainGameLayer::onTouchBegan(const Touch& touch) {
     if (floors.floorMoving()) return true;
     const Point at = touch.location;
-    if (!pickMonster(at) && !pickTrap(at) && paused) pickThumbnail(at);
+    // The strip comes first: it hides the units that stand low, and a mere tap would withdraw one of those.
+    if (!(paused && pickThumbnail(at)) && !pickMonster(at)) pickTrap(at);
     floors.beginSwipe(at);
     if (child(CastleTag::ChartIcon)->boundingBox().contains(at)) showChart();
     return true;
@@ -75,7 +76,7 @@ bool MainGameLayer::pickMonster(Point at) {
     return false;
 }
 
-bool MainGameLayer::pickTrap(Point at) {
+void MainGameLayer::pickTrap(Point at) {
     for (const auto& trap : traps) {
         if (trap->busy || !isSeen(trap->floorNo) || !trap->boundingBox().contains(at)) continue;
         if (paused) {
@@ -83,21 +84,22 @@ bool MainGameLayer::pickTrap(Point at) {
         } else {
             trap->held = true;
         }
-        return true;
+        return;
     }
-    return false;
 }
 
-void MainGameLayer::pickThumbnail(Point at) {
+bool MainGameLayer::pickThumbnail(Point at) {
     if (ThumMons* monster = area->monsterAt(at)) {
         if (monster->activetime.empty()) {
             beginDrag(Drag::ReserveMonster, *monster, monsterCopy(monster->monsterno), at);
         }
         touchedThumb = monster->listNo;
         scheduleOnce(&MainGameLayer::monsDetail, kLongPressSeconds);
-    } else if (Trap* trap = area->trapAt(at)) {
-        beginDrag(Drag::ReserveTrap, *trap, Trap::createThum(trap->trapno), at);
+        return true;
     }
+    Trap* trap = area->trapAt(at);
+    if (trap) beginDrag(Drag::ReserveTrap, *trap, Trap::createThum(trap->trapno), at);
+    return trap != nullptr;
 }
 
 void MainGameLayer::beginDrag(Drag::Kind kind, Node& source, Ref<Node> copy, Point at) {

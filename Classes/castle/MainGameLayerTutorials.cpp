@@ -132,7 +132,7 @@ void MainGameLayer::tutorialPop(Lesson lesson) {
                          : lesson == Lesson::Hammer ? "將自己的得意部下變得更加強大吧"
                                                     : nullptr;
     const bool opening = lesson == Lesson::Recruit || (lesson == Lesson::Place && !pref::tutorial2.get());
-    Node& backdrop = ui::backdrop(*this, {.z = 100, .tag = CastleTag::Tutorial}, ui::Shade::Clear);
+    Node& backdrop = addCover(100, CastleTag::Tutorial);
     const auto popup = ui::Popup::tutorial(backdrop, {}, !teaser);
     popup.lesson(lessonText(lesson), 12, opening ? 30 : 20,
                  [this, lesson, &backdrop] { tutorialBtn(lesson, backdrop); });

@@ -94,6 +94,18 @@ TEST_F(Arranging, AWithdrawnMonsterRestsIfHurtAndCanBeDraggedOnceRested) {
     EXPECT_EQ(back.hp, back.maxHp);
 }
 
+TEST_F(Arranging, AThumbnailTakesTheTouchFromAMonsterHiddenBehindIt) {
+    beginAt(1);
+    const int hidden = own(kSkeleton, 1, {50, 150});
+    const int boxed = own(kJelly);
+    visit();
+    const Point onBoth = slot(0) + Point{0, 20};
+    drag(onBoth, {200, 300});
+    EXPECT_EQ(DB::getMonsList(boxed)->floorno, 1);
+    drag(onBoth, slot(1));
+    EXPECT_EQ(DB::getMonsList(hidden)->floorno, kOffFloor);
+}
+
 TEST_F(Arranging, InAFightTrapsAndObedientMonstersCanBeMoved) {
     beginAt(8);
     give(pref::maxfloor, 2);

@@ -2,6 +2,7 @@
 
 #include "castle/Castle.h"
 #include "castle/TimedEffects.h"
+#include "castle/combat/Effects.h"
 #include "core/Random.h"
 #include "engine/system/Audio.h"
 #include "support/FakeHost.h"
@@ -66,6 +67,28 @@ TEST_F(Defence, TheFirstTrapNeverMissesAndItsCaptiveBecomesASoldier) {
     EXPECT_EQ(pref::point.get(), 1000 + DB::findEnemy(kGuardsman)->point);
     EXPECT_TRUE(pref::isFirstTrap.get());
     EXPECT_TRUE(DB::getenemyList(kOutOfPlay).empty());
+}
+
+TEST_F(Defence, AHeroWithTheTagOfATrapIsNotTakenForIt) {
+    beginAt(3);
+    give(pref::maxfloor, 2);
+    ownTrap(kChest, 1, {60, 330});
+    own(kMinotaur, 1, {220, 200});
+    for (int row = 1; row <= 1000; ++row) {
+        DB::regEnemyStatus(kVillager, 0);
+        DB::delEnemyList(row - 1);
+    }
+    invade(kVillager, 1, {220, 200});
+    DB::delEnemyList(1000);
+    visit();
+    ASSERT_EQ(onFloor<Enemy>(1).at(0)->tag(), onFloor<Trap>(1).at(0)->tag());
+
+    toggleArea();
+    until(
+        "the victory", [] { return pref::delcnt.get() == 1; }, 3);
+    EXPECT_EQ(onFloor<Trap>(1).size(), 1u);
+    EXPECT_THAT(onFloor<Enemy>(1), testing::Each(testing::Field(&Enemy::listNo, testing::Ne(1001))));
+    EXPECT_TRUE(DB::getenemyList(kOutOfPlay).empty()) << "no fade is waited for on a floor not shown";
 }
 
 TEST_F(Defence, AFallenMonsterRestsAndIsBackOnALaterVisit) {
@@ -137,6 +160,16 @@ TEST_F(Defence, RebuildingTheFloorDuringTheBrawlDoesNotSaveTheKing) {
     wait(61);
     EXPECT_FALSE(shows(CastleTag::KingDeath));
     EXPECT_FALSE(engine::audio::isMusicPaused());
+}
+
+TEST_F(Defence, ARumourThatEndsDuringTheBrawlRevivesNobody) {
+    beginAt(1);
+    give(pref::gossiptime, Common::nowDateStr(0, 0, 0, 1));
+    invade(kVillager, 1, {150, 360});
+    letTheKingFall();
+    wait(3);
+    EXPECT_EQ(pref::losecnt.get(), 1);
+    EXPECT_FALSE(castle().isFighting());
 }
 
 TEST_F(Defence, TheMusicQuickensWhileAHeroIsNearTheKing) {
@@ -277,8 +310,9 @@ TEST_F(Defence, TheTickerNamesTheEffectThatMattersMost) {
     }
 }
 
-TEST_F(Defence, SharingStartsABoost) {
+TEST_F(Defence, SharingStartsABoostWhoseTickerReplacesAnEarlierOne) {
     beginAt(1);
+    give(pref::gossiptime2, Common::nowDateStr(0, 0, 0, 10));
     visitWithShareOffer();
     FakeHost host;
     for (int i = 0; i < 2; ++i) tapOn(*castle().child(CastleTag::ShareOffer)->child(230)->children().at(0));
@@ -286,7 +320,11 @@ TEST_F(Defence, SharingStartsABoost) {
     press("sns_icon2.png");
     EXPECT_THAT(host.calls, Contains(HasSubstr("【Vexhold】Krellvane\n#vexhold\n")));
     EXPECT_FALSE(shows(CastleTag::ShareOffer));
-    untilText("大批敵人來襲中！  還有05:2", 5);
+    untilText("大批敵人來襲中！  還有05:1", 15);
+    EXPECT_FALSE(showsText("國王誘拐"));
+    skip(330);
+    wait(1.1);
+    EXPECT_FALSE(shows(effects::kTickerTag));
 }
 
 TEST_F(Defence, TurningTheShareOfferDownPostponesItByTwoHours) {

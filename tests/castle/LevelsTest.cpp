@@ -159,6 +159,27 @@ TEST_F(Levels, ALevelThatFallsDueUnderACostumePopupWaitsForALaterCheck) {
     untilLevelPopup("惡名Lv. 10");
 }
 
+TEST_F(Levels, ADeathPopupThatComesUpUnderACostumePopupWaitsItsTurn) {
+    beginAt(9);
+    earnLevel(10);
+    stageVictory();
+    visit();
+    toggleArea();
+    untilText("英姿颯爽", 3);
+    onFloor<Enemy>(1).at(1)->stopAllActions();
+    onFloor<Enemy>(1).at(1)->setPosition({170, 360});
+    untilText("魔王死亡", 3);
+    press(kYes);
+    ASSERT_EQ(screen(), "MainGameLayer");
+
+    press(kOk);
+    untilLevelPopup("惡名Lv. 10");
+    press(kYes);
+    press(kClose);
+    press(kYes);
+    EXPECT_EQ(screen(), "ShopLayer");
+}
+
 TEST_F(Levels, TheAdvisorJoinsOnceAndTheBattleGoesOn) {
     for (const int level : {21, 91}) {
         beginAt(level, {.name = std::to_string(level)});
