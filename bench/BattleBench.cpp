@@ -1,12 +1,13 @@
-// A battle of 50 soldiers against a full castle, undrawn. The counter "speed" is game seconds a second.
+// A battle of 50 soldiers against a full castle, undrawn.
 
 #include <benchmark/benchmark.h>
 
+#include "Measure.h"
 #include "core/ServerClient.h"
 #include "raids/BattleLayer.h"
 #include "raids/Raid.h"
 
-namespace vexhold {
+namespace vexhold::bench {
 namespace {
 
 class Siege : public test::Raid {
@@ -44,14 +45,18 @@ private:
 };
 
 void fiftySoldiersAgainstAFullCastle(benchmark::State& state) {
+    keepSavesInMemory();
     Siege siege;
-    double seconds = 0;
-    for (auto _ : state) seconds += siege.fight();
-    state.counters["game_seconds"] = seconds;
-    state.counters["speed"] = benchmark::Counter(seconds, benchmark::Counter::kIsRate);
+    for (auto _ : state) {
+        double seconds = 0;
+        const Time time = timeOf([&] { seconds = siege.fight(); });
+        Figure{"Undrawn battle of 50 soldiers / real time", 1000 * seconds / time.cpu, "x",
+               fmt::format("{} s of play; {:.0f} x on the wall", seconds, 1000 * seconds / time.wall)}
+            .atLeast(50);
+    }
 }
 
 BENCHMARK(fiftySoldiersAgainstAFullCastle)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
-}  // namespace vexhold
+}  // namespace vexhold::bench

@@ -1,20 +1,17 @@
 // What `DB` adds to SQLite. Each case times a call and the same open, statement and close written by hand,
-// turn and turn about so that both meet the same disk and load. The `ratio` of their medians must stay at
-// or below 1.2.
+// turn and turn about so that both meet the same disk and load, and compares their medians.
 
 #include <benchmark/benchmark.h>
+#include <fmt/core.h>
 #include <sqlite3.h>
 
-#include <algorithm>
-#include <chrono>
-
+#include "Measure.h"
 #include "core/DB.h"
 #include "support/TempFolder.h"
 
-namespace vexhold {
+namespace vexhold::bench {
 namespace {
 
-constexpr double kAllowedRatio = 1.2;
 constexpr int kMonsters = 50;
 
 struct Save : test::TempSave {
@@ -47,35 +44,23 @@ void readMonsters(sqlite3_stmt* rows) {
     }
 }
 
-template <class Work>
-double microseconds(Work work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
-}
-
-double median(std::vector<double>& times) {
-    std::ranges::sort(times);
-    return times[times.size() / 2];
-}
-
 template <class Call, class Bare>
-void compare(benchmark::State& state, Call call, Bare bare) {
-    std::vector<double> callTimes, bareTimes;
+void compare(benchmark::State& state, const char* name, Call call, Bare bare) {
+    std::vector<Time> callTimes, bareTimes;
     for (auto _ : state) {
-        callTimes.push_back(microseconds(call));
-        bareTimes.push_back(microseconds(bare));
+        callTimes.push_back(timeOf(call));
+        bareTimes.push_back(timeOf(bare));
     }
-    state.counters["db_us"] = median(callTimes);
-    state.counters["bare_us"] = median(bareTimes);
-    state.counters["ratio"] = state.counters["db_us"] / state.counters["bare_us"];
-    if (state.counters["ratio"] > kAllowedRatio) state.SetLabel("OVER BUDGET");
+    const double ours = median(callTimes).wall;
+    const double theirs = median(bareTimes).wall;
+    Figure{name, ours / theirs, "x", fmt::format("{:.3f} / {:.3f} ms", ours, theirs)}.atMost(1.2);
 }
 
 void readOneMonster(benchmark::State& state) {
+    keepSavesOnDisk();
     const Save save;
     compare(
-        state, [] { benchmark::DoNotOptimize(DB::getMonsList(7)); },
+        state, "DB / bare SQLite: one row", [] { benchmark::DoNotOptimize(DB::getMonsList(7)); },
         [&] {
             save.bare(
                 "SELECT no, monsterno, floorno, hp, posx, posy, status, activetime, personality "
@@ -88,9 +73,10 @@ void readOneMonster(benchmark::State& state) {
 }
 
 void readAllMonsters(benchmark::State& state) {
+    keepSavesOnDisk();
     const Save save;
     compare(
-        state, [] { benchmark::DoNotOptimize(DB::getMonsListALLData()); },
+        state, "DB / bare SQLite: 50 rows", [] { benchmark::DoNotOptimize(DB::getMonsListALLData()); },
         [&] {
             save.bare(
                 "SELECT no, monsterno, floorno, hp, posx, posy, status, activetime, personality "
@@ -100,10 +86,11 @@ void readAllMonsters(benchmark::State& state) {
 }
 
 void updateAMonster(benchmark::State& state) {
+    keepSavesOnDisk();
     const Save save;
     int hp = 0;  // always a new value: SQLite does not write a page that stays the same
     compare(
-        state, [&] { DB::setMonsStatus(7, 1, MonsStatus::Normal, ++hp, 100, 200, ""); },
+        state, "DB / bare SQLite: an update", [&] { DB::setMonsStatus(7, 1, MonsStatus::Normal, ++hp, 100, 200, ""); },
         [&] {
             save.bare(
                 "UPDATE monster_list SET floorno = ?2, status = iif(?3 = 0, status, ?3), "
@@ -126,4 +113,4 @@ BENCHMARK(readAllMonsters)->Iterations(2000);
 BENCHMARK(updateAMonster)->Iterations(500);
 
 }  // namespace
-}  // namespace vexhold
+}  // namespace vexhold::bench

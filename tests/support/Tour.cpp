@@ -39,7 +39,9 @@ Tour::Tour() {
         engine::Node* scene = engine::director().runningScene();
         if (!scene || scene == lastEntered.lock().get()) return;
         lastEntered = engine::refTo(*scene);
-        look();
+        window.draw();
+        entered();
+        drawn();
     });
 }
 

@@ -22,6 +22,8 @@ public:
 protected:
     /// Called after every frame of play, before anything is drawn.
     virtual void played() {}
+    /// Called once a new screen has been drawn for the first time.
+    virtual void entered() {}
     /// Called after each drawing.
     virtual void drawn() {}
 
