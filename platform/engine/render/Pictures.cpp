@@ -126,6 +126,10 @@ void forgetTexture(std::string_view image) {
     if (!known) return;
     std::erase_if(caches().frames,
                   [&](const auto& frame) { return frame.second->texture == known.mapped(); });
+    // Left in store, each could keep a copy of its own of a sheet that is loaded again and again.
+    std::erase_if(caches().animations, [&](const auto& animation) {
+        return std::ranges::count(animation.second->frames, known.mapped(), &Picture::texture) > 0;
+    });
     std::erase_if(caches().imageOfSheet, [&](const auto& sheet) { return sheet.second == known.key(); });
 }
 

@@ -27,9 +27,10 @@ Ref<Texture> ofPng(std::string_view header, std::string name, std::function<SDL_
 
     return make<Texture>(width, height, [name = std::move(name), open = std::move(open)] {
         SDL_RWops* stream = open();
-        SDL_Surface* surface = stream ? IMG_LoadTyped_RW(stream, 1, "PNG") : nullptr;
-        if (!surface) resources::reportMissing(name);
-        return surface;
+        const Surface decoded(stream ? IMG_LoadTyped_RW(stream, 1, "PNG") : nullptr);
+        if (!decoded) resources::reportMissing(name);
+        // The software renderer blends fastest when the colours lie in the window's order.
+        return decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
     });
 }
 
