@@ -122,6 +122,7 @@ void Window::present() {
     director().display().setFrameSize(engine::Size(width, height));
     director().draw();
     SDL_RenderPresent(renderer.get());
+    director().display().prepareASheet();
 }
 
 void Window::handle(const SDL_Event& event) {

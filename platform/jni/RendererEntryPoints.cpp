@@ -41,6 +41,7 @@ public:
         director().draw();
         SDL_RenderFlush(renderer.get());
         env->SetIntArrayRegion(target, 0, pixels->w * pixels->h, static_cast<const jint*>(pixels->pixels));
+        director().display().prepareASheet();
     }
 
 private:

@@ -82,6 +82,13 @@ TEST_F(Drawing, ASpriteKeepsItsPictureThroughUnloadingAndALostContext) {
     EXPECT_TRUE(pictures::loadSheet(folder.file("sheet.plist")) && pictures::exists("flag.png"));
 }
 
+TEST_F(Drawing, AStoredAnimationDoesNotKeepAnUnloadedSheetInMemory) {
+    pictures::storeAnimation("wave", Animation::of({"flag.png"}, 1));
+    const Weak<Texture> image = pictures::get("flag.png")->texture;
+    pictures::unloadSheet("sheet.plist");
+    EXPECT_TRUE(image.expired());
+}
+
 TEST_F(Drawing, MissingAndDamagedResourcesAreReportedOnceAndDrawNothing) {
     files::write(folder.file("cut.png"), files::read(folder.file("sheet.png"))->substr(0, 45));
     files::write(folder.file("junk.png"), "junk");

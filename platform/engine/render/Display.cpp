@@ -7,6 +7,7 @@
 #include "engine/Director.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Device.h"
+#include "engine/render/Texture.h"
 #include "engine/system/Files.h"
 #include "engine/system/Log.h"
 
@@ -72,6 +73,14 @@ void Display::drawFrame(const std::function<void(Canvas&)>& paint) {
     if (frame.width < 1 || frame.height < 1) return;
     Canvas canvas(device, designToPixels());
     paint(canvas);
+}
+
+void Display::prepareASheet() {
+    for (const Ref<Texture>& sheet : pictures::texturesOfSheets()) {
+        if (sheet->isReadyOn(*currentDevice())) continue;
+        sheet->on(device);
+        return;
+    }
 }
 
 bool Display::savePng(const std::filesystem::path& file, float pixelsPerPoint,

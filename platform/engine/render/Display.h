@@ -31,6 +31,9 @@ public:
     Point toPixels(Point design) const;
 
     void drawFrame(const std::function<void(Canvas&)>& paint);
+    /// Decodes one of the loaded sheets that have not been drawn yet. A host that calls it after every frame
+    /// gets them done behind the loading screens, instead of stalling when a new hero first walks in.
+    void prepareASheet();
     bool savePng(const std::filesystem::path& file, float pixelsPerPoint,
                  const std::function<void(Canvas&)>& paint);
 

@@ -97,6 +97,16 @@ bool isSheetLoaded(std::string_view frameList) {
     return caches().imageOfSheet.contains(fileName(frameList));
 }
 
+std::vector<Ref<Texture>> texturesOfSheets() {
+    std::vector<Ref<Texture>> found;
+    for (const auto& [sheet, image] : caches().imageOfSheet) {
+        if (const auto known = caches().textures.find(image); known != caches().textures.end()) {
+            found.push_back(known->second);
+        }
+    }
+    return found;
+}
+
 bool loadSheet(std::string_view frameList) {
     if (isSheetLoaded(frameList)) return true;
     const auto path = resources::find(frameList);

@@ -51,7 +51,7 @@ bool exists(std::string_view name);
 /// The list is a property list whose `texture` names the image and whose `frames` maps each frame's name
 /// to its `x`, `y`, `width` and `height` in pixels.
 bool loadSheet(std::string_view frameList);
-/// Forgets the sheet's frames, its texture and the animations stored from it. Sprites keep what they show.
+/// Forgets the sheet's frames and its texture. Sprites keep what they show.
 void unloadSheet(std::string_view frameList);
 bool isSheetLoaded(std::string_view frameList);
 

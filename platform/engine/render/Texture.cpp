@@ -64,8 +64,12 @@ void Texture::release() {
     handle = nullptr;
 }
 
+bool Texture::isReadyOn(const Device& device) const {
+    return !madeOn.expired() && generation == device.generation;
+}
+
 SDL_Texture* Texture::on(const std::shared_ptr<Device>& device) {
-    if (!madeOn.expired() && generation == device->generation) return handle;
+    if (isReadyOn(*device)) return handle;
     release();
     madeOn = device;
     generation = device->generation;

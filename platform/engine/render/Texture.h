@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/Ref.h"
 
@@ -13,8 +14,8 @@ namespace engine {
 
 struct Device;
 
-/// An image for the renderer. Its pixels are only produced when it is first drawn, so a sheet that is
-/// loaded but never seen costs neither time nor memory, and undrawn play decodes nothing.
+/// An image for the renderer. Its pixels are only produced when a renderer first asks for them, so undrawn
+/// play decodes nothing.
 class Texture {
 public:
     /// Gives a new surface, or null.
@@ -36,6 +37,8 @@ public:
 
     /// Null when the pixels cannot be had.
     SDL_Texture* on(const std::shared_ptr<Device>& device);
+    /// Whether `on` has nothing left to do.
+    bool isReadyOn(const Device& device) const;
 
 private:
     void release();
@@ -47,5 +50,10 @@ private:
     std::weak_ptr<Device> madeOn;
     int generation = 0;
 };
+
+namespace pictures {
+/// The images of the sheets that are loaded.
+std::vector<Ref<Texture>> texturesOfSheets();
+}  // namespace pictures
 
 }  // namespace engine
