@@ -26,9 +26,10 @@ void anHourOfTheFullestCastle(benchmark::State& state) {
 
     const auto speed = [](double milliseconds) { return 60'000 / milliseconds; };
     const Time slowest = percentile(minutes, 100);
-    Figure{"Undrawn castle / real time, slowest minute", speed(slowest.cpu), "x",
-           fmt::format("{:.0f} x on the wall; first {:.0f} x, 60th {:.0f} x; {:.0f} heroes", speed(slowest.wall),
-                       speed(minutes.front().cpu), speed(minutes.back().cpu), heroes / 3600)}
+    Figure{
+        "Undrawn castle / real time, slowest minute", speed(slowest.cpu), "x",
+        fmt::format("{:.0f} x on the wall; first {:.0f} x, 60th {:.0f} x; {:.0f} heroes", speed(slowest.wall),
+                    speed(minutes.front().cpu), speed(minutes.back().cpu), heroes / 3600)}
         .atLeast(50);
 }
 

@@ -90,7 +90,8 @@ void updateAMonster(benchmark::State& state) {
     const Save save;
     int hp = 0;  // always a new value: SQLite does not write a page that stays the same
     compare(
-        state, "DB / bare SQLite: an update", [&] { DB::setMonsStatus(7, 1, MonsStatus::Normal, ++hp, 100, 200, ""); },
+        state, "DB / bare SQLite: an update",
+        [&] { DB::setMonsStatus(7, 1, MonsStatus::Normal, ++hp, 100, 200, ""); },
         [&] {
             save.bare(
                 "UPDATE monster_list SET floorno = ?2, status = iif(?3 = 0, status, ?3), "

@@ -7,6 +7,8 @@
 #include "FullestCastle.h"
 #include "Measure.h"
 #include "Recording.h"
+#include "engine/render/Display.h"
+#include "engine/render/Texture.h"
 #include "support/MemoryWindow.h"
 
 namespace vexhold::bench {
@@ -86,6 +88,10 @@ void framesWithTheSaveOnDisk(benchmark::State& state) {
     keepSavesOnDisk();
     test::MemoryWindow window;
     FullestCastle game;
+    // As the loading screens would have.
+    for (auto left = engine::pictures::texturesOfSheets().size(); left > 0; --left) {
+        engine::director().display().prepareASheet();
+    }
     window.draw();
     std::vector<Time> undrawn, drawn;
     for (auto _ : state) {

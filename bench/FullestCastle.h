@@ -39,7 +39,8 @@ public:
     }
 };
 
-/// Three floors, each with all the monsters and traps it can hold, under attack by as many heroes as can come.
+/// Three floors, each with all the monsters and traps it can hold, under attack by as many heroes as can
+/// come.
 class FullestCastle : public test::Castle {
 public:
     FullestCastle() {

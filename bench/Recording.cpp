@@ -101,7 +101,8 @@ int __wrap_SDL_RenderSetClipRect(SDL_Renderer* renderer, const SDL_Rect* area) {
 }
 
 int __wrap_SDL_RenderFillRect(SDL_Renderer* renderer, const SDL_Rect* area) {
-    return route(renderer, nullptr, 1, [=, box = *area] { return __real_SDL_RenderFillRect(renderer, &box); });
+    return route(renderer, nullptr, 1,
+                 [=, box = *area] { return __real_SDL_RenderFillRect(renderer, &box); });
 }
 
 int __wrap_SDL_RenderCopyEx(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* source,

@@ -4,6 +4,10 @@
 #include <fmt/core.h>
 #include <httplib.h>
 
+#include <atomic>
+#include <thread>
+
+#include "Measure.h"
 #include "server/Listener.h"
 #include "server/Server.h"
 #include "support/TempFolder.h"
@@ -38,34 +42,41 @@ struct Raid {
     std::string request;
 };
 
-const Raid& raid() {
-    static const Raid raid;
-    return raid;
-}
-
-void hammer(benchmark::State& state, const std::string& url, std::string_view replyStart) {
-    httplib::Client client(url);
-    client.set_tcp_nodelay(true);
-    // The game does not ask for compressed replies either.
-    client.set_default_headers({{"Accept-Encoding", "identity"}});
-    for (auto _ : state) {
-        if (!post(client, raid().request).starts_with(replyStart)) {
-            state.SkipWithError("unexpected reply; are the resources built?");
-            break;
-        }
+/// Requests a second that all the clients together have answered; 0 when any reply is not the one expected.
+double hammer(const std::string& url, const std::string& request, std::string_view replyStart) {
+    constexpr double kMilliseconds = 2000;
+    const double end = bench::Time::now().wall + kMilliseconds;
+    std::atomic<int> answered = 0;
+    std::atomic<bool> wrong = false;
+    std::vector<std::thread> clients;
+    for (int i = 0; i < kClients; ++i) {
+        clients.emplace_back([&] {
+            httplib::Client client(url);
+            client.set_tcp_nodelay(true);
+            // The game does not ask for compressed replies either.
+            client.set_default_headers({{"Accept-Encoding", "identity"}});
+            for (; bench::Time::now().wall < end; ++answered) {
+                if (!post(client, request).starts_with(replyStart)) wrong = true;
+            }
+        });
     }
-    state.SetItemsProcessed(state.iterations());
+    for (std::thread& client : clients) client.join();
+    return wrong ? 0 : 1000 * answered / kMilliseconds;
 }
 
-void emptyHandler(benchmark::State& state) {
-    static const Listener listener("127.0.0.1", 0, [](httplib::Server& http) {
+void fetchCastleAgainstAnEmptyHandler(benchmark::State& state) {
+    const Raid raid;
+    const Listener empty("127.0.0.1", 0, [](httplib::Server& http) {
         http.Post(kApi, [](const httplib::Request&, httplib::Response& response) { response.body = "0"; });
     });
-    hammer(state, listener.url(), "0");
-}
-
-void fetchCastle(benchmark::State& state) {
-    hammer(state, raid().server.url(), "8,");
+    for (auto _ : state) {
+        const double bare = hammer(empty.url(), raid.request, "0");
+        const double castles = hammer(raid.server.url(), raid.request, "8,");
+        if (bare == 0 || castles == 0) return state.SkipWithError("unexpected reply");
+        bench::Figure{"Server: castles fetched / empty handler", castles / bare, "x",
+                      fmt::format("{:.0f} / {:.0f} a second", castles, bare)}
+            .atLeast(0.25);
+    }
 }
 
 void firstStartAndStop(benchmark::State& state) {
@@ -75,8 +86,7 @@ void firstStartAndStop(benchmark::State& state) {
     }
 }
 
-BENCHMARK(emptyHandler)->Threads(kClients)->UseRealTime();
-BENCHMARK(fetchCastle)->Threads(kClients)->UseRealTime();
+BENCHMARK(fetchCastleAgainstAnEmptyHandler)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 BENCHMARK(firstStartAndStop)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

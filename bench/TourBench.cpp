@@ -31,9 +31,10 @@ void memoryOverAHundredTours(benchmark::State& state) {
     const double first = peakMegabytes();
     Figure{"Peak memory of a drawn tour", first, "MB", "with the server in the process"}.atMost(300);
 
-    for (auto _ : state) { tour.visitEveryScreen(); fmt::print("PEAK {}\n", peakMegabytes()); }
+    for (auto _ : state) tour.visitEveryScreen();
     const double last = peakMegabytes();
-    Figure{"Growth over a hundred more tours", 100 * (last / first - 1), "%", fmt::format("to {:.1f} MB", last)}
+    Figure{"Growth over a hundred more tours", 100 * (last / first - 1), "%",
+           fmt::format("to {:.1f} MB", last)}
         .atMost(5);
 }
 

@@ -8,6 +8,8 @@
 #include "core/Random.h"
 #include "core/TopLevels.h"
 #include "core/ui/Screen.h"
+#include "drive/Stage.h"
+#include "engine/render/Display.h"
 #include "server/Database.h"
 #include "support/Saves.h"
 
@@ -28,6 +30,7 @@ constexpr char kCharmStart[] = "button_motestart.png";
 /// Over the strip of soldiers: it lowers the strip, or starts the fight.
 constexpr Point kRightTab{270, 205};
 constexpr Point kFirstThumbnail{40, 148};
+constexpr int kLongestWait = 700;
 constexpr int kSoldiersARound = 16;
 constexpr std::size_t kMonstersKept = 95;
 
@@ -37,11 +40,13 @@ Tour::Tour() {
     watchFrames([this] {
         played();
         engine::Node* scene = engine::director().runningScene();
-        if (!scene || scene == lastEntered.lock().get()) return;
-        lastEntered = engine::refTo(*scene);
-        window.draw();
-        entered();
-        drawn();
+        if (scene && scene != lastEntered.lock().get()) {
+            lastEntered = engine::refTo(*scene);
+            window.draw();
+            entered();
+            drawn();
+        }
+        engine::director().display().prepareASheet();
     });
 }
 
@@ -66,6 +71,14 @@ void Tour::peekInto(const char* button, const char* closeButton) {
     press(button);
     look();
     press(closeButton);
+}
+
+// Searching the stage after every frame would take longer than the play.
+void Tour::lookOnceShown(const char* picture) {
+    for (int seconds = 0; seconds < kLongestWait && !drive::stage::findPicture(picture); ++seconds) wait(1);
+    untilPicture(picture, 0);
+    wait(1);
+    look();
 }
 
 void Tour::signUp(const Device& device) {
@@ -177,9 +190,7 @@ void Tour::visitLottery() {
         press(bar);
         look();
         go(kYes, reveal);
-        untilPicture("gacha_saiyou.png");
-        wait(1);
-        look();
+        lookOnceShown("gacha_saiyou.png");
         go(kClose, "ScoutLayer");
     }
 }
@@ -240,9 +251,8 @@ void Tour::visitRaids() {
         press(kOk);
     }
     arriveAt("WorldRecruitLayer");
-    untilPicture("gacha_saiyou.png");
-    wait(3);
-    look();
+    lookOnceShown("gacha_saiyou.png");
+    wait(2);
     go(kClose, "AttackLayer");
 }
 
@@ -252,9 +262,8 @@ void Tour::fight(int soldiers) {
     press(kYes);
     wait(3);
     look();
-    untilPicture("ribbon3.png", 700);
-    wait(5);
-    look();
+    lookOnceShown("ribbon3.png");
+    wait(4);
 }
 
 /// With a haul to pay out, whose popup leads to the castle's level check.
@@ -267,8 +276,7 @@ void Tour::reachTopLevel(int exp) {
     }
     go(kToCastle, "MainGameLayer");
     press(kClose);
-    untilPicture(kOk);
-    look();
+    lookOnceShown(kOk);
     press(kOk);
 }
 
@@ -284,11 +292,11 @@ void Tour::watchEndings() {
     look();
     go("king11_1.png", "MotePrologueLayer");
     for (int page = 0; page < 5; ++page) {
-        untilText("接下來");
+        wait(5);
         look();
         pressText("接下來");
     }
-    untilPicture(kCharmStart);
+    lookOnceShown(kCharmStart);
     go(kCharmStart, "MainGameLayer");
 
     go("menu_button2_2.png", "KingEditLayer");
@@ -302,7 +310,7 @@ void Tour::watchEndings() {
     press("thumbnail_monster015.png");
     look();
     press(kYes);
-    untilPicture(kCharmStart);
+    lookOnceShown(kCharmStart);
     press(kCharmStart);
     look();
     go(kYes, "MainGameLayer");

@@ -29,6 +29,7 @@ protected:
 
 private:
     void look();
+    void lookOnceShown(const char* picture);
     void arriveAt(const std::string& screenClass);
     void go(const char* button, const std::string& screenClass);
     /// Presses a button that opens something, looks, and closes it again.
