@@ -130,26 +130,33 @@ bool Director::saveScreenshot(const std::filesystem::path& file, float pixelsPer
     return screen->savePng(file, pixelsPerPoint, [this](Canvas& canvas) { paint(canvas); });
 }
 
+bool Director::takesInput() const {
+    return running && animating && !isLeaving() && !outgoing;
+}
+
 void Director::touchBegan(Point at) {
-    if (animating && !quitting && !isChangingScene()) dispatcher->began(at);
+    if (takesInput()) dispatcher->began(at);
 }
 
 void Director::touchMoved(Point at) {
-    dispatcher->moved(at);
+    if (!isLeaving()) dispatcher->moved(at);
 }
 
 void Director::touchEnded(Point at) {
-    dispatcher->ended(at);
+    // A button still held must not overrule the change of scene that was asked for meanwhile.
+    if (!isLeaving()) dispatcher->ended(at);
 }
 
 void Director::backKey() {
-    if (!running || !animating || isChangingScene()) return;
+    if (!takesInput()) return;
     std::vector<Ref<Layer>> listeners;
     running->visitVisible([&](Node& node) {
         auto* layer = dynamic_cast<Layer*>(&node);
         if (layer && layer->backKeyEnabled) listeners.push_back(refTo(*layer));
     });
-    for (const auto& layer : listeners) layer->onBackKey();
+    for (const auto& layer : listeners) {
+        if (layer->isOnStage()) layer->onBackKey();
+    }
 }
 
 InputBox* Director::focusedInput() const {

@@ -95,6 +95,9 @@ public:
     void setFocusedInput(Weak<InputBox> box) { focus = std::move(box); }
 
 private:
+    /// Whether the running scene goes at the next frame.
+    bool isLeaving() const { return pending || quitting; }
+    bool takesInput() const;
     void changeScene();
     void leaveScene();
     void runPostedTasks();

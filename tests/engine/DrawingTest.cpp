@@ -131,6 +131,21 @@ TEST_F(Drawing, TilesOfTheOldSceneGoOutOverTheNewOne) {
                                                  testing::Not(testing::Contains(kBlack))));
 }
 
+TEST_F(Drawing, AVeryLongTextIsStillDrawnAndAChangedOneAfresh) {
+    std::string blocks;
+    for (int line = 0; line < 120; ++line) blocks += "█\n";
+    auto& label = screen->add(Label::create(blocks, {40}), {.at = {100, 500}, .anchor = anchor::top});
+    label.setColor(kRed);
+    EXPECT_THAT(colorsAt({{100, 476}, {140, 476}}), ElementsAre(kRed, kBlack));
+    label.setText("█　█");
+    EXPECT_THAT(colorsAt({{100, 476}, {140, 476}}), ElementsAre(kBlack, kRed));
+}
+
+TEST(Text, OnlyTheBoldFontsNameInAnyCaseIsBold) {
+    EXPECT_TRUE(Font::named("HELVETICA-bold", 12).bold);
+    EXPECT_FALSE(Font::named("Helvetica", 12).bold);
+}
+
 TEST(Display, LetterBoxesTheDesignArea) {
     Display display;
     display.setFrameSize({1000, 1136});

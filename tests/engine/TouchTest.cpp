@@ -86,6 +86,22 @@ TEST_F(Touches, AMenuFiresOnlyOnReleaseInsideAShownItem) {
     EXPECT_THAT(events, ElementsAre("fired"));
 }
 
+TEST_F(Touches, AHeldButtonDoesNotFireOnceItIsHiddenOrItsScreenIsLeaving) {
+    auto& menu = screen->add(button(note("fired")));
+    const Node& item = *menu.children().front();
+    director().touchBegan(windowCentre());
+    menu.setVisible(false);
+    director().touchEnded(windowCentre());
+    menu.setVisible(true);
+
+    director().touchBegan(windowCentre());
+    director().replaceScene(Scene::of<Layer>());
+    director().touchEnded(windowCentre());
+    frame();
+    EXPECT_THAT(events, IsEmpty());
+    EXPECT_FLOAT_EQ(item.scaleX(), 1) << "it still looks pressed";
+}
+
 TEST_F(Touches, AScrollViewFollowsTheFingerPastItsEndAndSpringsBack) {
     screen->add(make<Catcher>(events, "screen", 0));
     auto& view = screen->add(ScrollView::create({320, 420}, ScrollView::Direction::Vertical,

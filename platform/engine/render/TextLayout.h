@@ -45,6 +45,9 @@ struct TextLayout {
     bool truncated = false;
 
     static TextLayout of(std::string_view text, Font font, const TextBox& box);
+
+    /// Of the lines alone, whatever the box.
+    float textHeight(Font font) const { return static_cast<float>(lines.size()) * font.size * kLinePitch; }
 };
 
 }  // namespace engine

@@ -20,6 +20,8 @@ constexpr int kMeasuringSize = 500;
 /// From the top of a line to its baseline, in font sizes; it centres a Chinese character in the line.
 constexpr float kBaseline = 0.98f;
 constexpr float kLargestImage = 8192;
+/// Pixels a point below which nothing could be read.
+constexpr float kCoarsest = 0.5f;
 
 }  // namespace
 
@@ -80,11 +82,16 @@ float Typeface::margin(Font font, float pixelsPerPoint) {
     return std::ceil(font.size * pixelsPerPoint / 4);
 }
 
+float Typeface::resolution(const TextLayout& layout, Font font, float wanted) {
+    // A font size to spare covers the margins, and four pixels the rounding.
+    const float longestSide = std::max(layout.size.width, layout.textHeight(font)) + font.size;
+    return std::min(wanted, std::max((kLargestImage - 4) / longestSide, kCoarsest));
+}
+
 Ref<Texture> Typeface::render(const TextLayout& layout, Font font, float pixelsPerPoint) {
     const float border = 2 * margin(font, pixelsPerPoint);
-    const float textHeight = static_cast<float>(layout.lines.size()) * font.size * TextLayout::kLinePitch;
     const float width = std::ceil(layout.size.width * pixelsPerPoint) + border;
-    const float height = std::ceil(textHeight * pixelsPerPoint) + border;
+    const float height = std::ceil(layout.textHeight(font) * pixelsPerPoint) + border;
     if (!fonts->drawing || width > kLargestImage || height > kLargestImage) return nullptr;
 
     return make<Texture>(static_cast<int>(width), static_cast<int>(height), [=, this] {

@@ -21,6 +21,8 @@ public:
     /// How far a character moves the pen, in font sizes.
     float advance(char32_t character);
 
+    /// `wanted` pixels a point, or fewer for a text whose image would be too large: coarse beats invisible.
+    static float resolution(const TextLayout& layout, Font font, float wanted);
     /// The lines in white, with `margin` pixels around them. Null when that would be unreasonably large.
     Ref<Texture> render(const TextLayout& layout, Font font, float pixelsPerPoint);
     /// Room for the parts of glyphs that overhang their line.

@@ -35,12 +35,11 @@ void Label::layOut() {
 
 void Label::draw(Canvas& canvas, const Affine& toWindow) {
     if (lines.lines.empty()) return;
-    const float scale = canvas.pixelsPerPoint();
+    const float scale = Typeface::resolution(lines, face, canvas.pixelsPerPoint());
     const float margin = Typeface::margin(face, scale) / scale;
     const Point topLeft{-margin, lines.size.height - lines.top + margin};
     // Long lists hold many labels that are never scrolled into view.
-    const float height =
-        static_cast<float>(lines.lines.size()) * face.size * TextLayout::kLinePitch + 2 * margin;
+    const float height = lines.textHeight(face) + 2 * margin;
     if (!canvas.shows(toWindow, {{topLeft.x, topLeft.y - height}, {lines.size.width + 2 * margin, height}}))
         return;
 

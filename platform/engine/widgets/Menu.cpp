@@ -62,7 +62,7 @@ void Menu::onTouchMoved(const Touch& touch) {
 void Menu::onTouchEnded(const Touch&) {
     const auto item = held.lock();
     hold(nullptr);
-    if (item && enabled && item->isEnabled() && item->isOnStage()) item->activate();
+    if (item && enabled && item->isEnabled() && item->isOnStage() && item->isShown()) item->activate();
 }
 
 }  // namespace engine

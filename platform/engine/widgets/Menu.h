@@ -29,6 +29,9 @@ public:
     void onTouchMoved(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;
 
+protected:
+    void onExit() override { hold(nullptr); }
+
 private:
     void align(Point direction, float padding);
     void hold(MenuItem* item);
