@@ -11,6 +11,7 @@ constexpr int kSecondsToBeginRequest = 2;
 
 }  // namespace
 
+/// The library's server, under a name that the header can mention without including it.
 class Listener::Http : public httplib::Server {
 public:
     Http() {

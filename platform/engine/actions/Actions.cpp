@@ -97,21 +97,12 @@ Action rotateBy(float seconds, float degrees) {
     return tween(seconds, [=](Node& node) { return turn(node, degrees); });
 }
 
-Action rotateTo(float seconds, float degrees) {
-    return tween(seconds,
-                 [=](Node& node) { return turn(node, std::remainder(degrees - node.rotation(), 360.0f)); });
-}
-
 Action fadeIn(float seconds) {
     return tween(seconds, [](Node& node) { return fade(node, 0, 255); });
 }
 
 Action fadeOut(float seconds) {
     return tween(seconds, [](Node& node) { return fade(node, 255, 0); });
-}
-
-Action fadeTo(float seconds, int opacity) {
-    return tween(seconds, [=](Node& node) { return fade(node, node.opacity(), opacity); });
 }
 
 Action tintTo(float seconds, Color to) {

@@ -25,13 +25,10 @@ Action scaleTo(float seconds, float scaleX, float scaleY);
 Action scaleBy(float seconds, float factor);
 /// Degrees, clockwise.
 Action rotateBy(float seconds, float degrees);
-/// Takes the shorter way round.
-Action rotateTo(float seconds, float degrees);
 
 /// From clear to opaque and the reverse, whatever the opacity was.
 Action fadeIn(float seconds);
 Action fadeOut(float seconds);
-Action fadeTo(float seconds, int opacity);
 Action tintTo(float seconds, Color color);
 /// Off and on `times` times. Afterwards the node is as visible as it was before.
 Action blink(float seconds, int times);

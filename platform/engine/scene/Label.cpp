@@ -22,11 +22,6 @@ void Label::setFont(Font font) {
     layOut();
 }
 
-void Label::setBox(TextBox box) {
-    frame = box;
-    layOut();
-}
-
 void Label::layOut() {
     lines = TextLayout::of(content, face, frame);
     setContentSize(lines.size);

@@ -24,7 +24,6 @@ public:
     void setText(std::string text);
     Font font() const { return face; }
     void setFont(Font font);
-    void setBox(TextBox box);
     const TextLayout& layout() const { return lines; }
 
 protected:

@@ -31,12 +31,6 @@ std::array<float, 4> pick(const std::array<ParticleRecipe::Spread, 4>& channels,
 }  // namespace
 
 ParticleSystem::ParticleSystem(std::string_view file) : recipe(ParticleRecipe::load(file)) {
-    restart();
-}
-
-void ParticleSystem::restart() {
-    particles.clear();
-    elapsed = 0;
     emitting = recipe != nullptr;
     owed = recipe ? recipe->burst : 0;
     scheduleUpdate();

@@ -21,10 +21,6 @@ public:
     /// Replaces the file's start and end colours, keeping their opacity.
     void recolor(Color start, Color end) { colors = {{start, end}}; }
 
-    /// Emits no more; the living particles play on.
-    void stop() { emitting = false; }
-    /// Starts again from nothing.
-    void restart();
     bool isFinished() const { return !emitting && particles.empty(); }
     std::size_t particleCount() const { return particles.size(); }
 

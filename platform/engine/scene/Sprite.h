@@ -29,7 +29,6 @@ public:
     void setFlipX(bool flip) { flippedX = flip; }
     void setFlipY(bool flip) { flippedY = flip; }
     bool isFlipX() const { return flippedX; }
-    bool isFlipY() const { return flippedY; }
 
     /// Crumbles the picture into tiles of that size from its top right corner: 0 whole, 1 gone.
     void setDissolve(float progress, Size tile);

@@ -13,6 +13,7 @@ namespace {
 
 constexpr float kInset = 7;
 constexpr float kCaretWidth = 1;
+constexpr Color kTextColor{0, 0, 0};
 
 std::u32string printable(std::string_view text) {
     std::u32string characters = utf8::decode(text);
@@ -56,11 +57,6 @@ void InputBox::setFont(Font font) {
     refresh();
 }
 
-void InputBox::setTextColor(Color color) {
-    textColor = color;
-    refresh();
-}
-
 void InputBox::setPlaceholder(std::string text, Color color) {
     placeholder = std::move(text);
     placeholderColor = color;
@@ -88,7 +84,6 @@ void InputBox::endEditing() {
     director().setFocusedInput({});
     composition.clear();
     refresh();
-    if (const auto handler = editingEnded) handler();
 }
 
 void InputBox::insert(std::string_view text) {
@@ -127,7 +122,7 @@ void InputBox::refresh() {
     std::u32string shown = typed + composition;
     if (masked) shown.assign(shown.size(), U'•');
     label->setText(shown.empty() ? placeholder : utf8::encode(shown));
-    label->setColor(shown.empty() ? placeholderColor : textColor);
+    label->setColor(shown.empty() ? placeholderColor : kTextColor);
 
     // A text longer than the field slides left, so that its end stays in view.
     const float width = shown.empty() ? 0 : label->contentSize().width;

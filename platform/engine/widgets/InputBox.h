@@ -22,14 +22,11 @@ public:
     std::string text() const;
     void setText(std::string_view text);
     void setFont(Font font);
-    void setTextColor(Color color);
     void setPlaceholder(std::string text, Color color = {166, 166, 166});
     /// In characters; what is typed beyond it is dropped.
     void setMaxLength(std::size_t characters) { maxLength = characters; }
     /// Shows a dot for each character.
     void setMasked(bool mask);
-    /// Called when the box gives the keyboard back, by the return key or a tap elsewhere.
-    void setOnEditingEnded(std::function<void()> handler) { editingEnded = std::move(handler); }
 
     void focus();
     bool hasFocus() const;
@@ -54,11 +51,9 @@ private:
     std::u32string typed;
     std::u32string composition;
     std::string placeholder;
-    Color textColor{0, 0, 0};
     Color placeholderColor;
     std::size_t maxLength = 256;
     bool masked = false;
-    std::function<void()> editingEnded;
     Node* field = nullptr;
     Label* label = nullptr;
     Node* caret = nullptr;

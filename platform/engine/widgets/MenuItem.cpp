@@ -32,10 +32,6 @@ void MenuItem::setLooks(Ref<Node> normalNode, Ref<Node> pressedNode) {
     if (pressed) setPressed(held);
 }
 
-void MenuItem::setPictures(std::string_view normalPicture, std::string_view pressedPicture) {
-    setLooks(Sprite::create(normalPicture), Sprite::create(pressedPicture));
-}
-
 void MenuItem::setPressed(bool down) {
     if (pressed) {
         pressed->setVisible(down);
@@ -48,8 +44,7 @@ void MenuItem::setPressed(bool down) {
 }
 
 void MenuItem::activate() {
-    // A copy, since the handler may replace itself.
-    if (const auto call = handler.call) call(*this);
+    if (handler.call) handler.call(*this);
 }
 
 }  // namespace engine

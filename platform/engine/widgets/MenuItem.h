@@ -38,8 +38,6 @@ public:
     Node* normalLook() const { return normal; }
     Node* pressedLook() const { return pressed; }
     void setLooks(Ref<Node> normalNode, Ref<Node> pressedNode);
-    void setPictures(std::string_view normalPicture, std::string_view pressedPicture);
-    void setHandler(Handler newHandler) { handler = std::move(newHandler); }
 
     /// A disabled item looks the same but takes no touch.
     void setEnabled(bool enable) { enabled = enable; }
