@@ -8,6 +8,7 @@
 #include "core/DB.h"
 #include "core/GuardedWrite.h"
 #include "core/Pref.h"
+#include "core/ui/Cues.h"
 #include "core/ui/Ui.h"
 
 namespace vexhold {
@@ -71,11 +72,9 @@ ui::Popup MainGameLayer::beginCostumeChange(int costume) {
 
     // The old look and the new one flicker in turn, like a transformation.
     const Ref<King> preview = makeKing(costume);
-    preview->setVisible(false);
     floors.node(floors.maxFloor())
-        ->add(preview, {.at = plan.stairs(), .anchor = anchor::bottom, .tag = CastleTag::CostumePreview})
-        .runAction(act::sequence(
-            {act::delay(3), act::show(), act::blink(2, 2), act::blink(2, 10), act::removeSelf()}));
+        ->add(preview, {.at = plan.stairs(), .anchor = anchor::bottom, .tag = CastleTag::CostumePreview});
+    ui::showAfter(*preview, 3, {act::blink(2, 2), act::blink(2, 10), act::removeSelf()});
     king->kingMove(1);
     king->runAction(act::sequence({act::delay(3.5f), act::blink(2, 2), act::blink(1.5f, 10)}));
 

@@ -96,17 +96,9 @@ void store(const OfflineBattle& battle, double secondsAway) {
     for (const EnemyKind& hero : battle.captured) reserve::enlist(hero.enemyno, hero.hp);
 }
 
-void addResult(const ui::Popup& popup, float fontSize, float y, const char* name, const std::string& value) {
-    const auto cell = [](const ui::TextStyle& style) {
-        return style.boxed({200, 24}, Align::Left).anchored(anchor::left);
-    };
-    popup.text(name, cell(ui::regular(fontSize, kInk)), {-90, y});
-    popup.text(value, cell(ui::bold(fontSize, kAlertRed)), {30, y});
-}
-
 void addGains(const ui::Popup& popup, float fontSize, float y, float pitch, int exp, int gold) {
-    addResult(popup, fontSize, y, "獲得惡名值", fmt::sprintf("%dex", exp));
-    addResult(popup, fontSize, y - pitch, "獲得的金幣", fmt::sprintf("%dG", gold));
+    popup.resultRow("獲得惡名值", fmt::sprintf("%dex", exp), y, fontSize);
+    popup.resultRow("獲得的金幣", fmt::sprintf("%dG", gold), y - pitch, fontSize);
 }
 
 ui::Popup resultPopup(Node& parent, const Placement& placement, const ui::Buttons& buttons) {
@@ -121,8 +113,8 @@ void addOfflineResults(const ui::Popup& popup, const OfflineBattle& battle, int 
     const float top = twoRows ? 100 : 80;
     const float pitch = twoRows ? 36 : 40;
     addGains(popup, 18, top, pitch, exp, gold);
-    addResult(popup, 18, top - 2 * pitch, "打敗人數", fmt::sprintf("%d人", battle.beaten));
-    addResult(popup, 18, top - 3 * pitch, "捕獲人數", fmt::sprintf("%d人", battle.captured.size()));
+    popup.resultRow("打敗人數", fmt::sprintf("%d人", battle.beaten), top - 2 * pitch, 18);
+    popup.resultRow("捕獲人數", fmt::sprintf("%d人", battle.captured.size()), top - 3 * pitch, 18);
     for (int i = 0; const EnemyKind& hero : battle.captured) {
         if (const auto thumbnail = ThumEnemy::create(hero.enemyno)) {
             popup.add(thumbnail, {-84 + 20 * (i % 10), twoRows && i < 10 ? -50 : -80}).setScale(0.4f);
@@ -179,7 +171,7 @@ void MainGameLayer::showDefence(const AwayBattle& battle, int exp, int gold) {
     popup.text("攻擊", ui::regular(14, kInk), {0, 100});
     popup.text(lost ? "慘敗…" : "守衛大勝利！！", ui::bold(16, lost ? kNoteBlue : kAlertRed), {0, 80});
     popup.picture(lost ? "king01_5.png" : "king01_3.png", {0, -10}).setAnchor(anchor::bottom);
-    addResult(popup, 16, -30, "捕獲人數", fmt::sprintf("%d人", battle.battle_enemynum));
+    popup.resultRow("捕獲人數", fmt::sprintf("%d人", battle.battle_enemynum), -30, 16);
     addGains(popup, 16, -54, 24, exp, gold);
 }
 

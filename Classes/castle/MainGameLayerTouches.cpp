@@ -184,7 +184,7 @@ void MainGameLayer::dropMonster(const ThumMons& thumbnail, Point at) {
     Common::soundData(Sound::Select);
     removeChildByTag(CastleTag::Pointer);
     const auto [x, y] = withinFloor(at, plan.targetLine());
-    DB::setMonsStatus(thumbnail.listNo, floorNo, MonsStatus::Keep, reserve::kFullHp, x, y, "");
+    DB::setMonsStatus(thumbnail.listNo, floorNo, MonsStatus::Keep, kFullHp, x, y, "");
     makeMonsSelectArea(area->offset());
     refreshFloor(floorNo);
     if (pref::tutorial1.get() && !pref::tutorial2.get()) {

@@ -6,9 +6,6 @@
 /// heroes.
 namespace vexhold::reserve {
 
-/// For `DB::setMonsStatus`.
-inline constexpr int kFullHp = -1;
-
 /// Puts a monster into the box, ready and at full hit points.
 void putReady(int listNo);
 /// Puts it there to rest until `revivalTime`.

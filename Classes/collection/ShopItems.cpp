@@ -15,7 +15,6 @@ constexpr int kMaxBox = 100;
 constexpr int kLevelForKidnapRumour = 100;
 
 void reviveMonsters() {
-    constexpr int kFullHp = -1;
     for (const OwnedMonster& monster : DB::getMonsListALLData()) {
         DB::setMonsStatus(monster.no, monster.floorno, MonsStatus::Normal, kFullHp, 0, 0, "");
     }

@@ -16,8 +16,7 @@ namespace {
 constexpr const char* kLocked = "thumbnail_noimg.png";
 constexpr Color kHiddenPaper{59, 59, 56};
 
-// The `isview` of the kinds that have no cell, not even a locked one, until they are won.
-constexpr int kWorldRecruit = 4;
+/// The `isview` of the costumes that, like world recruits, have not even a locked cell until they are won.
 constexpr int kSecretCostume = 3;
 
 void addBadge(Node& cell, Attribute attribute) {

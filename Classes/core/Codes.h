@@ -39,6 +39,13 @@ Personality getPersonalType();
 inline constexpr int kOffFloor = 0;
 /// The floor of a beaten hero whose row is about to be deleted.
 inline constexpr int kOutOfPlay = -1;
+/// The hit points with which `DB::setMonsStatus` heals a monster fully.
+inline constexpr int kFullHp = -1;
+
+// The `isview` of the monsters that each draw offers.
+inline constexpr int kGoldLottery = 1;
+inline constexpr int kTicketLottery = 2;
+inline constexpr int kWorldRecruit = 4;
 
 /// An owned monster's status. `NotDead` is only for asking, `Keep` only for updating.
 enum class MonsStatus { NotDead = -1, Keep, Normal, Dead, Tempted, Bound, StatusUp };

@@ -19,11 +19,6 @@ const std::string kTraps =
     "SELECT no, name, comment, hold, point, type, special, flagitious, isview FROM trap ";
 const std::string kKings = "SELECT no, name, comment, flagitious, skillvalue, point, isview FROM king ";
 
-// The `isview` of the monsters that each draw offers.
-constexpr int kGoldLottery = 1;
-constexpr int kTicketLottery = 2;
-constexpr int kWorldRecruit = 4;
-
 /// A lottery rank offers three rarities in a row; a roll from 0 to 99 picks one.
 struct Odds {
     RecruitRank rank;

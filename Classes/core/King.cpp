@@ -2,6 +2,7 @@
 
 #include <fmt/printf.h>
 
+#include "core/ui/Cues.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Label.h"
 
@@ -61,8 +62,7 @@ void King::kingPop(int gold, int exp) {
     if (gold != 0) addBubble(fmt::sprintf("+%dG", gold), {200, 60, 60}).runAction(floatAway);
     if (exp != 0) {
         Sprite& bubble = addBubble(fmt::sprintf("+%dex", exp), {60, 60, 200});
-        bubble.setVisible(false);
-        bubble.runAction(act::sequence({act::delay(1), act::show(), floatAway}));
+        ui::showAfter(bubble, 1, {floatAway});
     }
 }
 

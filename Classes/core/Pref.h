@@ -131,6 +131,7 @@ inline constexpr Text eventEndDate{"eventEndDate"};
 inline constexpr Int eventresult1{"eventresult1"};   ///< wins in the event
 inline constexpr Int eventresult2{"eventresult2"};   ///< losses in the event
 inline constexpr Text eventresult3{"eventresult3"};  ///< reward: "" none, "1" due, "2" shown
+inline constexpr const char* kRewardDue = "1";
 
 // Hidden and rare costumes that have been won
 inline constexpr Bool king11{"king11"};

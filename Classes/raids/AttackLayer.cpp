@@ -28,7 +28,6 @@ constexpr float kWorldListTop = 415;
 /// What the strip can cover is served after it, and the screen's own touches last.
 constexpr int kBehindStripPriority = 1;
 
-constexpr const char* kRewardDue = "1";
 constexpr const char* kRewardShown = "2";
 constexpr int kGiftTrap = 3;
 constexpr int kGiftTraps = 3;
@@ -64,7 +63,7 @@ AttackLayer::AttackLayer() {
     if (!pref::king16.get()) kingGetView();
     recallSoldiers();
     makeBrainWashArea();
-    if (pref::eventresult3.get() == kRewardDue) get_eventReward();
+    if (pref::eventresult3.get() == pref::kRewardDue) get_eventReward();
     setTouchPriority(kBehindStripPriority + 1);
     setTouchEnabled(true);
 }

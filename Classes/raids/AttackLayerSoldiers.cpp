@@ -9,6 +9,7 @@
 #include "core/GuardedWrite.h"
 #include "core/Random.h"
 #include "core/StatusSprite.h"
+#include "core/ui/Cues.h"
 #include "core/ui/HeroCard.h"
 #include "core/ui/Ui.h"
 #include "raids/AttackLayer.h"
@@ -158,9 +159,7 @@ void AttackLayer::showPurchase(const std::vector<int>& bought) {
         const auto thumb = ThumEnemy::create(bought[i]);
         if (!thumb) continue;
         popup.add(thumb, {-80 + 40 * (i % 5), 80 - 50 * (i / 5)}).setScale(0.6f);
-        thumb->setVisible(false);
-        thumb->runAction(act::sequence(
-            {act::delay(0.6f + 0.3f * static_cast<float>(i)), act::show(), act::call(enemyGetSound)}));
+        ui::showAfter(*thumb, 0.6f + 0.3f * static_cast<float>(i), {act::call(enemyGetSound)});
     }
     popup.ok({0, -120}, [this] { pushBrainWashNGBtn(); });
 }

@@ -51,10 +51,10 @@ void BattleLayer::BattleFinView() {
         rival.kingMove(3);
         popup.text(fmt::sprintf("被%s魔王反攻…", opponent.uname), ui::bold(16, kNoteBlue), {0, 120});
     }
-    addResultRow(popup, "獲得惡名值", fmt::sprintf("%dex", record.getexp), -20, 16);
-    addResultRow(popup, "獲得金幣", fmt::sprintf("%dG", record.getpoint), -40, 16);
-    addResultRow(popup, "被打敗的人數", fmt::sprintf("%d人", defeated), -60, 16);
-    addResultRow(popup, "捕獲的人數", fmt::sprintf("%d人", record.battle_enemynum), -80, 16);
+    popup.resultRow("獲得惡名值", fmt::sprintf("%dex", record.getexp), -20, 16);
+    popup.resultRow("獲得金幣", fmt::sprintf("%dG", record.getpoint), -40, 16);
+    popup.resultRow("被打敗的人數", fmt::sprintf("%d人", defeated), -60, 16);
+    popup.resultRow("捕獲的人數", fmt::sprintf("%d人", record.battle_enemynum), -80, 16);
     addResultButtons(popup);
     scheduleOnce(&BattleLayer::battleRecStopUpdate, 2);
 }

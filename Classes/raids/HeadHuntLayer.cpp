@@ -9,6 +9,7 @@
 #include "core/DB.h"
 #include "core/GuardedWrite.h"
 #include "core/Saturate.h"
+#include "core/ui/Cues.h"
 #include "core/ui/Ui.h"
 
 namespace vexhold {
@@ -201,15 +202,14 @@ void HeadHuntLayer::showResult(raid::Gains banked, const std::vector<int>& won) 
     const auto popup = ui::Popup::framed(Frame::B, *this, {.z = 100, .tag = kResultTag});
     popup.picture("ribbon3.png", {0, 150});
     popup.text(ground.name, ui::bold(20, kInk), {0, 110});
-    addResultRow(popup, "獲得惡名值", fmt::sprintf("%dex", banked.exp), 70, 18);
-    addResultRow(popup, "獲得金幣", fmt::sprintf("%dG", banked.gold), 40, 18);
+    popup.resultRow("獲得惡名值", fmt::sprintf("%dex", banked.exp), 70, 18);
+    popup.resultRow("獲得金幣", fmt::sprintf("%dG", banked.gold), 40, 18);
     popup.text("狩獵結果", ui::bold(18, {60, 60, 200}), {0, 0});
     popup.ok({0, -120}, [this] { pushHuntFinBtn(); });
 
     if (won.empty()) {
         Node& none = popup.text("沒有", ui::bold(16, kBlack), {0, -70});
-        none.setVisible(false);
-        none.runAction(act::sequence({act::delay(1), act::show()}));
+        ui::showAfter(none, 1);
     }
     for (int i = 0; i < std::min(kMostThumbnails, static_cast<int>(won.size())); ++i) {
         const Point at = i < 6 ? Point{-112 + 40.0 * i, -50} : Point{-112 + 40.0 * (i - 6), -100};
@@ -217,9 +217,7 @@ void HeadHuntLayer::showResult(raid::Gains banked, const std::vector<int>& won) 
             popup.picture(fmt::sprintf("thumbnail_monster%03d.png", won[static_cast<std::size_t>(i)]), at);
         thumb.setScale(0.4f);
         thumb.setAnchor(anchor::bottomLeft);
-        thumb.setVisible(false);
-        thumb.runAction(
-            act::sequence({act::delay(static_cast<float>(i + 1)), act::show(), act::call(monsGetSound)}));
+        ui::showAfter(thumb, static_cast<float>(i + 1), {act::call(monsGetSound)});
     }
 }
 

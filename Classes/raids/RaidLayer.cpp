@@ -7,6 +7,7 @@
 #include "core/MenuSprite.h"
 #include "core/Random.h"
 #include "core/StatusSprite.h"
+#include "core/ui/Cues.h"
 #include "core/ui/Ui.h"
 
 namespace vexhold {
@@ -121,24 +122,13 @@ void RaidLayer::showHeadCount(Enemy& soldier) const {
     const Size size = soldier.contentSize();
     auto& bubble = soldier.add(Sprite::create("fukidashi2.png"), {.at = {size.width / 2, size.height - 5}});
     ui::addCaption(bubble, std::to_string(enemies.size()), ui::bold(12, kAlertRed), {0, 2});
-    bubble.setVisible(false);
-    bubble.runAction(
-        act::sequence({act::delay(2), act::show(), act::moveBy(0.8f, {0, 10}), act::removeSelf()}));
+    ui::showAfter(bubble, 2, {act::moveBy(0.8f, {0, 10}), act::removeSelf()});
 }
 
 ui::Popup RaidLayer::dialog(const std::string& title, Frame frame, float titleY) {
     const auto popup = ui::Popup::framed(frame, *this, {.z = 100, .tag = kConfirmTag});
     popup.text(title, ui::bold(20, kAlertRed), {0, titleY});
     return popup;
-}
-
-void RaidLayer::addResultRow(const ui::Popup& popup, const std::string& caption, const std::string& amount,
-                             float y, float fontSize) {
-    const auto flushLeft = [](ui::TextStyle style) {
-        return style.boxed({200, 24}, Align::Left).anchored(anchor::left);
-    };
-    popup.text(caption, flushLeft(ui::regular(fontSize, kInk)), {-90, y});
-    popup.text(amount, flushLeft(ui::bold(fontSize, kAlertRed)), {30, y});
 }
 
 void RaidLayer::pushTabBtn() {

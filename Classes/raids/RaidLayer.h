@@ -52,9 +52,6 @@ protected:
     void pushCancelBtn();
     /// A dialog under `kConfirmTag`, whose title stands `titleY` above its centre.
     ui::Popup dialog(const std::string& title, Frame frame = Frame::A, float titleY = 60);
-    /// One line of a result: what is counted, and how much.
-    static void addResultRow(const ui::Popup& popup, const std::string& caption, const std::string& amount,
-                             float y, float fontSize);
 
     /// Closes the deployment and runs the clock, `update` included, for that long.
     void startFight(float minutes, float timerWidth);

@@ -13,7 +13,6 @@ namespace vexhold {
 namespace {
 
 constexpr int kWinsForAReward = 10;
-constexpr const char* kRewardDue = "1";
 
 void clearEventResults() {
     pref::eventresult1.set(0);
@@ -103,11 +102,11 @@ void DummyMenuLayer::get_eventResultCB(const Reply& reply) {
 }
 
 void DummyMenuLayer::send_eventResult() {
-    send(api::eventReport(kRewardDue), &DummyMenuLayer::send_eventResultCB);
+    send(api::eventReport(pref::kRewardDue), &DummyMenuLayer::send_eventResultCB);
 }
 
 void DummyMenuLayer::send_eventResultCB(const Reply&) {
-    pref::eventresult3.set(kRewardDue);
+    pref::eventresult3.set(pref::kRewardDue);
     pref::flush();
     myHttpReqEnd();
     changeScene();

@@ -2,6 +2,7 @@
 #include "castle/combat/Effects.h"
 #include "core/Common.h"
 #include "core/Random.h"
+#include "core/ui/Cues.h"
 #include "core/ui/Ui.h"
 
 namespace vexhold {
@@ -102,8 +103,7 @@ void CombatLayer::kingSays(const std::vector<std::string>& lines, TweetType mood
     Node& speech = king->add(ui::label(line, ui::bold(12, speechColor(mood))),
                              {.at = overhead + Point{0, 4}, .tag = kSpeechTag});
     for (Node* part : {&bubble, &speech}) {
-        part->setVisible(false);
-        part->runAction(act::sequence({act::delay(1), act::show(), act::delay(3), act::hide()}));
+        ui::showAfter(*part, 1, {act::delay(3), act::hide()});
     }
 }
 

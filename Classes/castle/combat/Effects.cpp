@@ -1,6 +1,7 @@
 #include "castle/combat/Effects.h"
 
 #include "core/Common.h"
+#include "core/ui/Cues.h"
 #include "core/ui/Ui.h"
 
 namespace vexhold::effects {
@@ -40,10 +41,7 @@ void guard(Node& unit, std::string_view file, int tag) {
 void raiseSoul(Node& unit, std::string_view picture) {
     const Size size = unit.contentSize();
     auto& soul = unit.add(Sprite::create(picture), {.at = {size.width / 2, size.height}});
-    soul.setVisible(false);
-    soul.runAction(
-        act::sequence({act::delay(1), act::show(), act::spawn({act::moveBy(2, {0, 60}), act::fadeOut(2)}),
-                       act::removeSelf()}));
+    ui::showAfter(soul, 1, {act::spawn({act::moveBy(2, {0, 60}), act::fadeOut(2)}), act::removeSelf()});
 }
 
 void crumble(Node& unit) {
@@ -62,8 +60,7 @@ void addSoundWords(Node& cloud, Point centre, int firstWord) {
         return cloud.add(Sprite::create(fmt::format("sound{:02}.png", number)), {.at = centre + offset});
     };
     Node& late = word(firstWord, {20, 20});
-    late.setVisible(false);
-    late.runAction(act::sequence({act::delay(1), act::show()}));
+    ui::showAfter(late, 1);
     word(firstWord + 1, {-20, -20}).runAction(act::sequence({act::delay(1), act::hide()}));
 }
 

@@ -5,7 +5,7 @@
 
 #include "engine/scene/Node.h"
 
-/// Timed entrances for the scenes that tell a story. All times are seconds from now.
+/// Timed entrances, above all for the scenes that tell a story. All times are seconds from now.
 namespace vexhold::ui {
 
 /// Hides the node, shows it after `delay`, and goes on with `then`.

@@ -112,6 +112,14 @@ void Popup::lockNotice(std::string condition, std::string remaining, Handler onO
     ok({0, -80}, std::move(onOk), Pressed::Grown);
 }
 
+void Popup::resultRow(std::string caption, std::string amount, float y, float fontSize) const {
+    const auto cell = [](const TextStyle& style) {
+        return style.boxed({200, 24}, Align::Left).anchored(anchor::left);
+    };
+    text(std::move(caption), cell(regular(fontSize, kInk)), {-90, y});
+    text(std::move(amount), cell(bold(fontSize, kAlertRed)), {30, y});
+}
+
 void Popup::goldHeld(Point at, Handler onPlus) const {
     Label& held = text(fmt::sprintf("持有金幣[%dG]", pref::point.get()), bold(16, kInk), at);
     const Size room = held.contentSize();

@@ -64,6 +64,8 @@ public:
     void lesson(std::string words, float fontSize, float belowTheTop, Handler onOk) const;
     /// All of a frame C that tells when a feature opens and how far off that is.
     void lockNotice(std::string condition, std::string remaining, Handler onOk) const;
+    /// One line of a result: what is counted, and how much.
+    void resultRow(std::string caption, std::string amount, float y, float fontSize) const;
     /// The gold held, and beside it a plus button for buying more.
     void goldHeld(engine::Point at, Handler onPlus) const;
 

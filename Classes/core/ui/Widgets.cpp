@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/ui/Cues.h"
 #include "engine/actions/Actions.h"
 
 namespace vexhold::ui {
@@ -83,10 +84,8 @@ MenuItem& addButton(Node& parent, const Face& face, Handler handler, const MenuP
 }
 
 void popIn(Node& node, float delay) {
-    node.setVisible(false);
     node.setScale(2);
-    node.runAction(
-        act::sequence({act::delay(delay), act::show(), act::scaleTo(0.2f, 0.7f), act::scaleTo(0.2f, 1)}));
+    showAfter(node, delay, {act::scaleTo(0.2f, 0.7f), act::scaleTo(0.2f, 1)});
 }
 
 void blink(Node& node, std::optional<int> seconds) {
