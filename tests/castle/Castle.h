@@ -23,10 +23,6 @@ public:
     static constexpr int kGuardsman = 11;
     static constexpr int kChest = 1;
 
-    static constexpr char kYes[] = "button01_1.png";
-    static constexpr char kNo[] = "button02_1.png";
-    static constexpr char kOk[] = "button03_1.png";
-    static constexpr char kClose[] = "button09_1.png";
     static constexpr engine::Point kMonsterTab{55, 205};
     static constexpr engine::Point kTrapTab{175, 205};
 
@@ -72,7 +68,7 @@ public:
 
     /// Taps the open and close tab, and waits for the slide.
     void toggleArea() {
-        tap(castle().child(CastleTag::Area)->position() + engine::Point{270, 205});
+        tap(castle().child(CastleTag::Area)->position() + kOpenCloseTab);
         wait(0.4);
     }
 

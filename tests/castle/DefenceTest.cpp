@@ -330,7 +330,7 @@ TEST_F(Defence, SharingStartsABoostWhoseTickerReplacesAnEarlierOne) {
 TEST_F(Defence, TurningTheShareOfferDownPostponesItByTwoHours) {
     beginAt(1);
     visitWithShareOffer();
-    press("button12_1.png");
+    press(kSkip);
     EXPECT_FALSE(shows(CastleTag::ShareOffer));
     skip(7198);
     EXPECT_FALSE(timed::shareMayBeOffered());

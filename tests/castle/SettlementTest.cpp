@@ -36,7 +36,7 @@ TEST_F(Settlement, ALostDefenceCostsNeitherALevelNorMoreGoldThanThereIs) {
     EXPECT_EQ(pref::point.get(), 0);
     EXPECT_EQ(pref::battlelistno.get(), 0);
     EXPECT_EQ(pref::stockpoint.get(), 10) << "one settlement a visit";
-    press("button11_1.png");
+    press(kRevenge);
     EXPECT_NE(screen(), "MainGameLayer");
 }
 
@@ -47,7 +47,7 @@ TEST_F(Settlement, AWonDefenceEnlistsOnlyHeroesThatAreKnown) {
     const draw::Override firstAndLastInTurn([turn = 0]() mutable { return ++turn % 2 ? 0.f : 0.99f; });
     visit();
     EXPECT_TRUE(showsText("守衛大勝利") && showsText("4人"));
-    EXPECT_FALSE(showsPicture("button11_1.png") || showsPicture("flag2_2.png"));
+    EXPECT_FALSE(showsPicture(kRevenge) || showsPicture("flag2_2.png"));
     EXPECT_EQ(pref::point.get(), 1070);
     ASSERT_EQ(DB::getBrainwashList(SoldierGroup::All).size(), 1u);
     EXPECT_EQ(DB::getBrainwashList(SoldierGroup::All)[0].cnt, 2);

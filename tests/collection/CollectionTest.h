@@ -13,12 +13,6 @@
 
 namespace vexhold::test {
 
-inline constexpr char kYes[] = "button01_1.png";
-inline constexpr char kNo[] = "button02_1.png";
-inline constexpr char kOk[] = "button03_1.png";
-inline constexpr char kClose[] = "button09_1.png";
-inline constexpr char kCross[] = "button_close1.png";
-
 /// A registered player with 1000 G who has seen every tutorial.
 class CollectionTest : public Journey {
 protected:

@@ -142,7 +142,7 @@ TEST_F(Lottery, RefusalsLeadToWhatIsMissing) {
     EXPECT_FALSE(showsPicture(kYes));
     tap({245, 204});
     until("PointLayer", 2);
-    press("button08_1.png");
+    press(kBack);
     until("ScoutLayer");
 
     set({{pref::point, 100}, {pref::rticket, 1}});

@@ -31,10 +31,6 @@ protected:
     }
 
     static MonsterKind newest() { return DB::getMonsterDataZukan(DB::getMonsListALLData().back().monsterno); }
-
-    static int timesHeard(const char* effect) {
-        return static_cast<int>(std::ranges::count(engine::audio::recentEffects(), effect));
-    }
 };
 
 TEST_F(Reveal, OnlyARareMonsterDelaysTheDoorWithACutIn) {

@@ -183,7 +183,7 @@ TEST_F(Shop, TicketsStopOneBeyondThePurseAndLeadToTheGoldScreen) {
     press(item(6));
     press("plus_button_1.png");
     until("PointLayer", 2);
-    press("button08_1.png");
+    press(kBack);
     until("ShopLayer");
     EXPECT_TRUE(showsPicture(kPit));
 }

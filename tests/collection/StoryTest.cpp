@@ -15,7 +15,6 @@ namespace {
 using namespace testing;
 
 constexpr char kNext[] = "▼接下來";
-constexpr char kCharmButton[] = "button_motestart.png";
 constexpr char kRestartButton[] = "button_restart.png";
 
 class Story : public CollectionTest {
@@ -158,7 +157,7 @@ TEST_F(Story, TheCharmEndingCanBeSkippedAndKeepsQuietWhenSoundIsOff) {
     EXPECT_EQ(engine::audio::currentMusic(), "moteending.mp3");
     EXPECT_TRUE(engine::audio::isMusicPaused());
     wait(18);
-    press("button12_1.png");
+    press(kSkip);
     EXPECT_EQ(screen(), "MoteSelectLayer");
     EXPECT_THAT(engine::audio::recentEffects(), IsEmpty());
     EXPECT_FALSE(pref::king20.get());

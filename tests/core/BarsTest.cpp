@@ -81,18 +81,18 @@ TEST_F(Bars, InBattleEveryButtonAsksFirst) {
     for (const char* button : {"menu_button1_2.png", "menu_button3_2.png"}) {
         press(button);
         EXPECT_TRUE(showsText("結束當前遊戲嗎？"));
-        press("button02_1.png");
+        press(kNo);
         EXPECT_FALSE(showsText("結束當前遊戲嗎？"));
     }
     EXPECT_EQ(screen(), "Layer");
 
     press("menu_button3_2.png");
-    press("button01_1.png");
+    press(kYes);
     EXPECT_EQ(screen(), "DummyMenuLayer");
 
     openBars().enterBattle();
     press("menu_button1_2.png");
-    press("button01_1.png");
+    press(kYes);
     EXPECT_EQ(screen(), "LoadingLayer");
 }
 

@@ -47,16 +47,16 @@ TEST_F(Popups, TakeEveryTouchButThoseOnTheirOwnButtons) {
     ui::addButton(*layer, ui::kBack, [&] { ++beneath; }, {.at = {40, 40}});
 
     ui::Popup::closable(Frame::C, *layer).ok({0, -80}, [&] { ++inside; });
-    press("button08_1.png");
-    press("button03_1.png");
-    press("button_close1.png");
+    press(kBack);
+    press(kOk);
+    press(kCross);
     auto& backdrop = ui::backdrop(*layer, {}, ui::Shade::Clear);
-    press("button08_1.png");
+    press(kBack);
     EXPECT_EQ(beneath, 0);
     EXPECT_EQ(inside, 1);
 
     backdrop.menuCloseCallback();
-    press("button08_1.png");
+    press(kBack);
     EXPECT_EQ(beneath, 1);
 }
 
@@ -67,9 +67,9 @@ TEST_F(Popups, ANewFrameBringsOneCloseButtonBack) {
     modal.controlDelBtn(false);
     EXPECT_THAT(pictures(), ElementsAre("popupC.png"));
     modal.chgPop(Frame{9});
-    EXPECT_THAT(pictures(), ElementsAre("popupA.png", "button_close1.png"));
+    EXPECT_THAT(pictures(), ElementsAre("popupA.png", kCross));
     modal.controlDelBtn(true);
-    EXPECT_THAT(pictures(), ElementsAre("popupA.png", "button_close1.png"));
+    EXPECT_THAT(pictures(), ElementsAre("popupA.png", kCross));
 }
 
 TEST_F(Popups, TheShareRowTellsItsAppsApartAndSavesAPicture) {
@@ -85,7 +85,7 @@ TEST_F(Popups, TheShareRowTellsItsAppsApartAndSavesAPicture) {
     EXPECT_THAT(host.calls,
                 ElementsAre(AllOf(HasSubstr("facebook"), untagged), HasSubstr("【Vexhold】\n#vexhold\n"),
                             AllOf(HasSubstr("line"), untagged), saved, saved));
-    press("button09_1.png");
+    press(kClose);
     EXPECT_FALSE(showsText("圖像的保存完畢"));
 }
 

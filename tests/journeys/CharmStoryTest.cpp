@@ -11,11 +11,6 @@ namespace {
 
 using namespace testing;
 
-constexpr char kYes[] = "button01_1.png";
-constexpr char kOk[] = "button03_1.png";
-constexpr char kSkip[] = "button12_1.png";
-constexpr char kCharmButton[] = "button_motestart.png";
-
 /// From just short of the last notoriety level through both endings and two weddings, back to level 1.
 class CharmStory : public test::Journey, public WithParamInterface<bool> {
 protected:
@@ -37,7 +32,7 @@ protected:
 
     void collectSpoilsAndLastCostume() {
         until("MainGameLayer");
-        press("button09_1.png");
+        press(kClose);
         untilText("英姿颯爽");
         press(kOk);
     }

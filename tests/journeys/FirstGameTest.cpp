@@ -11,18 +11,14 @@ namespace {
 using namespace testing;
 using engine::windowCentre;
 
-constexpr char kOk[] = "button03_1.png";
-constexpr char kClose[] = "button09_1.png";
 constexpr engine::Point kNameBox{0, 60};
-constexpr engine::Point kFirstThumbnail{40, 148};
-constexpr engine::Point kOpenCloseTab{270, 205};
 
 /// A new player's first minutes, from an empty data folder and by touches alone.
 class FirstGame : public test::Journey {
 protected:
     void enter(const test::Device& device) {
         launch(device);
-        press("button12_1.png");
+        press(kSkip);
         until("StartMenu");
         press("button_start.png");
     }
@@ -31,7 +27,7 @@ protected:
         until("StartRegLayer");
         tap(windowCentre() + kNameBox);
         type("小魔王");
-        press("button07_1.png");
+        press(kSet);
         untilText("快起床啦");
         for (int page = 0; page < 3; ++page) tap(windowCentre());
         until("MainGameLayer");
@@ -48,7 +44,7 @@ protected:
         for (int hired = 0; hired < 3; ++hired) {
             until("ScoutLayer");
             press("titlebar16_1.png");
-            press("button01_1.png");
+            press(kYes);
             untilPicture("gacha_saiyou.png");
             press(kClose);
         }

@@ -10,7 +10,7 @@ protected:
     void launchAndStart() {
         launch({.shortScreen = GetParam(), .serverUrl = wire.url()});
         wire.forgetRequests();
-        press("button12_1.png");
+        press(kSkip);
         until("StartMenu");
         press("button_start.png");
     }
@@ -30,7 +30,7 @@ TEST_P(FirstLaunch, LeadsFromTheIntroToTheCastleAndTheSecondDownloadsNothing) {
     const engine::Point centre = engine::windowCentre();
     tap(centre + engine::Point{0, 60});
     type("黑 暗+王");
-    press("button07_1.png");
+    press(kSet);
     untilText("快起床啦");
     EXPECT_EQ(wire.steps(), "3 16 15 18 ntimer.php 1 2");
     EXPECT_EQ(wire.parameters("3"), "1,start,1");

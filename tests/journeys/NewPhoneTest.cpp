@@ -65,7 +65,7 @@ protected:
 TEST_F(NewPhone, FetchesFromTheTitleOfAFirstLaunch) {
     launch({.name = "new", .shortScreen = true});
     wait(1);
-    press("button12_1.png");
+    press(kSkip);
     until("StartMenu");
     press("button15_1.png");
     fetch(id);

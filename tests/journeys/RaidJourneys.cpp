@@ -13,9 +13,6 @@ namespace {
 using testing::Contains;
 using testing::HasSubstr;
 
-constexpr char kResult[] = "ribbon3.png";
-constexpr char kCloseButton[] = "button09_1.png";
-constexpr char kRevengeButton[] = "button11_1.png";
 constexpr int kChampion = 37;
 constexpr double kDay = 24 * 60 * 60;
 
@@ -40,8 +37,8 @@ protected:
 
     void startUp(const std::string& name, bool shortScreen = false) {
         launch({.name = name, .shortScreen = shortScreen});
-        untilPicture("button12_1.png");
-        press("button12_1.png");
+        untilPicture(kSkip);
+        press(kSkip);
         untilPicture("button_start.png");
         until("StartMenu");
         press("button_start.png");
@@ -109,7 +106,7 @@ TEST_F(RaidJourney, ARaidIsPaidReportedAndAvenged) {
     startUp("小美", true);
     EXPECT_TRUE(showsText("被魔王阿強") && showsText("慘敗…"));
     EXPECT_LT(pref::point.get(), 20'000);
-    press(kRevengeButton);
+    press(kRevenge);
     until("BattleLayer");
     fight();
     EXPECT_TRUE(showsText("擊敗阿強魔王！"));
@@ -117,14 +114,14 @@ TEST_F(RaidJourney, ARaidIsPaidReportedAndAvenged) {
     leaveResult();
     goToHistory();
     EXPECT_TRUE(showsText("魔王被阿強攻打\n(LOSE)") && showsText("魔王攻打阿強\n(WIN)"));
-    EXPECT_FALSE(showsPicture(kRevengeButton));
+    EXPECT_FALSE(showsPicture(kRevenge));
 
     startUp("阿強");
     EXPECT_TRUE(showsText("被魔王小美"));
-    press(kCloseButton);
+    press(kClose);
     goToHistory();
     EXPECT_TRUE(showsText("魔王攻打小美\n(WIN)") && showsText("魔王被小美攻打\n(LOSE)"));
-    EXPECT_TRUE(showsPicture(kRevengeButton));
+    EXPECT_TRUE(showsPicture(kRevenge));
     pressBack();
     until("KingEditLayer");
 }
@@ -205,7 +202,7 @@ TEST_F(RaidJourney, AWinAbroadCountsInTheWorldWarAndBringsARecruit) {
     untilPicture("gacha_saiyou.png");
     EXPECT_EQ(DB::getMonsListALLData().size(), 2);
     wait(3);
-    press(kCloseButton);
+    press(kClose);
     until("AttackLayer");
     press(kWorldBar);
     EXPECT_TRUE(showsText("66%"));

@@ -41,7 +41,7 @@ TEST_F(ActionHistory, TellsEachKindOfEntryLatestFirst) {
     EXPECT_TRUE(showsText("魔王攻打100%d\n(WIN)") && showsText("魅力值升級到Lv3"));
     EXPECT_EQ(drive::stage::findText("小美")->color(), kAlertRed);
     EXPECT_EQ(drive::stage::findText("阿強")->color(), kNoteBlue);
-    EXPECT_FALSE(showsText("惡名升級到Lv7") || showsPicture("button11_1.png"));
+    EXPECT_FALSE(showsText("惡名升級到Lv7") || showsPicture(kRevenge));
     drag({100, 180}, {100, 380});
     wait(1);
     EXPECT_TRUE(showsText("惡名升級到Lv7") && showsText("(2次)"));
@@ -50,15 +50,15 @@ TEST_F(ActionHistory, TellsEachKindOfEntryLatestFirst) {
 TEST_F(ActionHistory, AnAttackCanBeAnsweredOnce) {
     attackedBy("阿強", 1, 0);
     open<ActionHistoryLayer>();
-    press("button11_1.png");
+    press(kRevenge);
     EXPECT_TRUE(showsText("魔王要對阿強\n進行反攻嗎？"));
     pressNo();
     EXPECT_FALSE(showsText("進行反攻"));
-    press("button11_1.png");
+    press(kRevenge);
     pressYes();
     until("BattleLayer");
     open<ActionHistoryLayer>();
-    EXPECT_FALSE(showsPicture("button11_1.png"));
+    EXPECT_FALSE(showsPicture(kRevenge));
 }
 
 }  // namespace

@@ -92,7 +92,7 @@ TEST_F(AttackMenu, OnAShortScreenTheStripShieldsTheBarUnderIt) {
     tap({40, 160});
     EXPECT_TRUE(showsText("速度"));
     pressOk();
-    tap({270, 205});
+    tap(kOpenCloseTab);
     wait(0.5);
     press(kBuyBar);
     EXPECT_TRUE(showsText("隨機購入"));
@@ -238,8 +238,8 @@ TEST_F(AttackMenu, ABattleNeedsTheLessonSoldiersAndTheFee) {
         }
         press(kBattleBar);
         EXPECT_TRUE(showsText(c.cost));
-        EXPECT_EQ(shown("button01_1.png"), c.startable);
-        press(c.startable ? "button02_1.png" : "button09_1.png");
+        EXPECT_EQ(shown(kYes), c.startable);
+        press(c.startable ? kNo : kClose);
     }
     EXPECT_EQ(pref::deposit.get(), 0);
 }
@@ -276,7 +276,7 @@ TEST_F(AttackMenu, TheEventBubbleOpensThePageOfItsTime) {
     skip(3600);
     pressText("關於活動詳情");
     EXPECT_THAT(host.calls, ElementsAre(EndsWith("eventdetail.php)"), EndsWith("eventend.php)")));
-    EXPECT_EQ(shown("button08_1.png"), 1);
+    EXPECT_EQ(shown(kBack), 1);
 }
 
 TEST_F(AttackMenu, AnEventsPrizeGoesByItsWins) {

@@ -17,7 +17,6 @@ using testing::EndsWith;
 using testing::HasSubstr;
 
 constexpr int kRival = 77;
-constexpr char kResult[] = "ribbon3.png";
 
 class Battle : public Raid {
 protected:
@@ -96,7 +95,7 @@ TEST_F(Battle, SoldiersClimbToTheKingAndTheWinIsReportedAndBanked) {
                 ElementsAre("2000", "1200", "1", "1", "0"));
     EXPECT_EQ(DB::getMyHammerList(0).size(), 1);
     EXPECT_EQ(DB::getActionHistory().at(0).type, HistoryType::Attack);
-    press("button03_1.png");
+    press(kOk);
     until("AttackLayer", 1);
     EXPECT_EQ(soldiers(SoldierGroup::Reserve), 3);
     EXPECT_EQ(engine::audio::currentMusic(), "1568.mp3");
@@ -165,7 +164,7 @@ TEST_F(Battle, EachStepOfTheReportIsRetriedByItself) {
     const auto retryAfter = [&](int error, const std::string& mode, const std::string& answer) {
         untilText(fmt::format("錯誤代碼：{}", error), 10);
         wire.answer(mode, answer);
-        press("button03_1.png");
+        press(kOk);
     };
     retryAfter(302, "25", "1");
     retryAfter(303, "21", "1,9,0,");
@@ -193,7 +192,7 @@ TEST_F(Battle, FeesTakeAtMostTheGoldHeld) {
     deploy(kQuick, 2);
     tap({210, 205});
     EXPECT_TRUE(showsText("需要10G金幣"));
-    press("button01_1.png");
+    press(kYes);
     leave();
     EXPECT_THAT(searched, ElementsAre(2));
     EXPECT_EQ(pref::point.get(), 0);
@@ -212,12 +211,12 @@ TEST_F(Battle, Deployment) {
     recruit(kMelee, 60);
     pref::tutorialbattle.set(false);
     meet();
-    press("button03_1.png");
+    press(kOk);
     EXPECT_TRUE(pref::tutorialbattle.get());
     untilPicture("arrow.png", 1);
     tapAttackTab();
     EXPECT_TRUE(showsText("沒有派送士兵"));
-    press("button03_1.png");
+    press(kOk);
 
     drag({110, 140}, {10, 140});
     wait(1);
@@ -231,7 +230,7 @@ TEST_F(Battle, IsRecordedAndShared) {
     const FakeHost host;
     meet();
     press("button_rec1.png");
-    press("button01_1.png");
+    press(kYes);
     deploy(kQuick, 1);
     attack();
     reachKing();
@@ -251,7 +250,7 @@ TEST_F(Battle, NoRecordingOutlivesIt) {
     const FakeHost host;
     meet();
     tap({40, 376});  // Clear of the status bar.
-    press("button01_1.png");
+    press(kYes);
     leave();
     EXPECT_THAT(host.calls, Contains(HasSubstr("recStopKamcord")));
 
@@ -261,7 +260,7 @@ TEST_F(Battle, NoRecordingOutlivesIt) {
     skip(601);
     untilPicture(kResult, 10);
     EXPECT_TRUE(showsText("被阿強魔王反攻…"));
-    EXPECT_FALSE(showsPicture("button01_1.png"));
+    EXPECT_FALSE(showsPicture(kYes));
     EXPECT_EQ(soldiers(SoldierGroup::Reserve), 3);
 }
 
@@ -272,7 +271,7 @@ TEST_F(Battle, AnyOpponentGivesTheNoticeOrAPlayableBattle) {
         meet();
         wait(4);
         EXPECT_TRUE(showsText("玩家信息有誤"));
-        press("button08_1.png");
+        press(kBack);
         until("AttackLayer", 1);
     }
 

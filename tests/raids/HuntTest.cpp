@@ -7,8 +7,6 @@ namespace {
 
 using testing::ElementsAre;
 
-constexpr char kResult[] = "ribbon3.png";
-
 class Hunt : public Raid {
 protected:
     void SetUp() override {
@@ -80,13 +78,13 @@ TEST_F(Hunt, LosingEverySoldierEndsIt) {
     wait(1.1);
     EXPECT_TRUE(showsText("沒有"));
     EXPECT_EQ(soldiers(SoldierGroup::All), 0);
-    press("button03_1.png");
+    press(kOk);
     until("AttackLayer", 1);
 
     enter(7);
     tapAttackTab();
     EXPECT_TRUE(showsText("沒有洗腦士兵"));
-    press("button03_1.png");
+    press(kOk);
     until("AttackLayer", 1);
 }
 
@@ -144,7 +142,7 @@ TEST_F(Hunt, OneGroundForbidsSkillsAndOneIsHurried) {
         healer.hp = 1;
         tapAttackTab();
         EXPECT_TRUE(showsText("[時限 10:00]") && showsText(DB::getHeadHuntData(ground).comment.substr(0, 9)));
-        press("button01_1.png");
+        press(kYes);
         wait(40);
         EXPECT_EQ(healer.hp > 1, ground != 12);
         skip(262);

@@ -44,15 +44,15 @@ protected:
         return count;
     }
 
-    void pressYes() { press("button01_1.png"); }
-    void pressNo() { press("button02_1.png"); }
-    void pressBack() { press("button08_1.png"); }
+    void pressYes() { press(kYes); }
+    void pressNo() { press(kNo); }
+    void pressBack() { press(kBack); }
 
     void deploy(int kind, int count) {
         for (int i = 0; i < count; ++i) press(fmt::format("thumbnail_enemy{:02}.png", kind));
     }
 
-    void tapAttackTab() { tap({270, 205}); }
+    void tapAttackTab() { tap(kOpenCloseTab); }
 
     void attack() {
         tapAttackTab();

@@ -85,7 +85,7 @@ TEST_F(MigrationSubmit, ThePasswordLeavesOnlyAsADigestAndTheNamesAreRegistered) 
 
     pressOk();
     EXPECT_FALSE(showsPicture("popupB.png"));
-    press("button08_1.png");
+    press(kBack);
     EXPECT_TRUE(showsPicture("titlebar03_1.png"));
 }
 

@@ -120,7 +120,7 @@ TEST_F(Notices, CleaningDropsOnlyKindsThatTrulyDoNotExist) {
 TEST_F(Notices, ALinkOpensOnlyOnYesAndIsReadEitherWay) {
     test::FakeHost host;
     wire.fail("14");
-    for (const auto& [button, opened] : {std::pair{"button02_1.png", 0}, {"button01_1.png", 1}}) {
+    for (const auto& [button, opened] : {std::pair{kNo, 0}, {kYes, 1}}) {
         untilNotice(8, "infourl", 0, "https://example.org/news");
         EXPECT_FALSE(showsText("example.org"));
         press(button);

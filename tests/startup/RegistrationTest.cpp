@@ -21,7 +21,7 @@ protected:
     void submit(const std::string& name) {
         tap({160, 344});
         director().focusedInput()->setText(name);
-        press("button07_1.png");
+        press(kSet);
     }
 };
 

@@ -21,7 +21,7 @@ protected:
     void rename(const std::string& name) {
         tap(ui::fromCentre(0, 96));
         director().focusedInput()->setText(name);
-        press("button07_1.png");
+        press(kSet);
     }
 
     void scrollToEnd() {
@@ -29,7 +29,7 @@ protected:
         wait(2);
     }
 
-    void closeView() { press("button08_1.png"); }
+    void closeView() { press(kBack); }
 
     void openNotices() { press("titlebar03_1.png"); }
 };
@@ -48,7 +48,7 @@ TEST_F(SettingsScreen, ATapOpensATopicAndASwipeOrATapOnTheMenuBarDoesNot) {
     const auto opens = [](WebPage page) { return "notice_url(" + Settings::shared().page(page) + ")"; };
     EXPECT_THAT(host.calls, ElementsAre(opens(WebPage::Support), opens(WebPage::Developer),
                                         opens(WebPage::Rules), opens(WebPage::Credits)));
-    EXPECT_FALSE(showsPicture("button08_1.png"));
+    EXPECT_FALSE(showsPicture(kBack));
 }
 
 TEST_F(SettingsScreen, OnlyAValidNameReachesTheServer) {
@@ -169,11 +169,11 @@ TEST_F(SettingsScreen, ALinkIsOpenedAndReportedOnlyOnAYes) {
     openNotices();
     EXPECT_FALSE(showsText("example.org"));
     pressText("通知");
-    press("button02_1.png");
+    press(kNo);
     EXPECT_EQ(wire.steps(), "");
 
     pressText("通知");
-    press("button01_1.png");
+    press(kYes);
     EXPECT_EQ(wire.steps(), "14");
     EXPECT_THAT(host.calls, ElementsAre("notice_url(https://example.org/news)"));
 }

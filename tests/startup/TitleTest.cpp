@@ -51,11 +51,11 @@ TEST_F(Title, TheRepairEmptiesCastleAndDownloadsAtMostOnceAnHour) {
     DB::regEnemyStatus(1, 10);
     open(StartMenu::scene());
     press("button14_1.png");
-    press("button02_1.png");
+    press(kNo);
     EXPECT_THAT(DB::getTrapListData(1), SizeIs(1));
 
     press("button14_1.png");
-    press("button01_1.png");
+    press(kYes);
     EXPECT_TRUE(showsText("資料修復中…"));
     untilText("資料修復完成");
     EXPECT_THAT(DB::getMonsListData(MonsStatus::NotDead, kOffFloor), SizeIs(1));
@@ -71,7 +71,7 @@ TEST_F(Title, TheRepairEmptiesCastleAndDownloadsAtMostOnceAnHour) {
     pressOk();
     skip(5);
     press("button14_1.png");
-    press("button02_1.png");
+    press(kNo);
 
     press("button_start.png");
     untilText("38/38");

@@ -10,6 +10,7 @@
 #include "core/Pref.h"
 #include "drive/Script.h"
 #include "drive/Stage.h"
+#include "engine/system/Audio.h"
 #include "engine/system/Clock.h"
 #include "engine/system/Preferences.h"
 #include "engine/system/Resources.h"
@@ -102,6 +103,10 @@ testing::AssertionResult Journey::showsText(const std::string& part) {
 testing::AssertionResult Journey::showsPicture(const std::string& picture) {
     const auto inView = pictures();
     return verdict(std::ranges::count(inView, picture) > 0, inView);
+}
+
+int Journey::timesHeard(const std::string& effect) {
+    return static_cast<int>(std::ranges::count(engine::audio::recentEffects(), effect));
 }
 
 void Journey::untilText(const std::string& part, double limit) {

@@ -31,6 +31,23 @@ public:
     /// Every test starts then, a Tuesday, in a time zone eight hours east of Greenwich.
     static constexpr char kStartTime[] = "2026-03-10 12:00:00";
 
+    // Pictures and places that many screens share.
+    static constexpr char kYes[] = "button01_1.png";
+    static constexpr char kNo[] = "button02_1.png";
+    static constexpr char kOk[] = "button03_1.png";
+    static constexpr char kSend[] = "button06_1.png";
+    static constexpr char kSet[] = "button07_1.png";
+    static constexpr char kBack[] = "button08_1.png";
+    static constexpr char kClose[] = "button09_1.png";
+    static constexpr char kRevenge[] = "button11_1.png";
+    static constexpr char kSkip[] = "button12_1.png";
+    static constexpr char kCross[] = "button_close1.png";
+    static constexpr char kCharmButton[] = "button_motestart.png";
+    static constexpr char kResult[] = "ribbon3.png";
+    /// Over the strip: it lowers the strip, or starts the fight.
+    static constexpr engine::Point kOpenCloseTab{270, 205};
+    static constexpr engine::Point kFirstThumbnail{40, 148};
+
     Journey();
     ~Journey() override;
 
@@ -69,6 +86,9 @@ public:
     static std::vector<std::string> pictures();
     static testing::AssertionResult showsText(const std::string& part);
     static testing::AssertionResult showsPicture(const std::string& picture);
+
+    /// Among the effects played last.
+    static int timesHeard(const std::string& effect);
 
     void untilText(const std::string& part, double limit = 120);
     void untilPicture(const std::string& picture, double limit = 120);

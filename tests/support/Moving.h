@@ -34,8 +34,8 @@ protected:
         press("button15_1.png");
     }
 
-    void pressSend() { press("button06_1.png"); }
-    void pressCancel() { press("button09_1.png"); }
+    void pressSend() { press(kSend); }
+    void pressCancel() { press(kClose); }
 
     void submit(const std::string& password = kPassword) {
         tap(ui::fromCentre(0, -10));

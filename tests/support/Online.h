@@ -47,7 +47,7 @@ protected:
         untilError(219);
     }
 
-    void pressOk() { press("button03_1.png"); }
+    void pressOk() { press(kOk); }
 
     static std::string me() { return std::to_string(pref::uid.get()) + "," + pref::checkkey.get(); }
 

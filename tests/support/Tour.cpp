@@ -18,18 +18,8 @@ namespace {
 
 using engine::Point;
 
-constexpr char kYes[] = "button01_1.png";
-constexpr char kNo[] = "button02_1.png";
-constexpr char kOk[] = "button03_1.png";
-constexpr char kBack[] = "button08_1.png";
-constexpr char kClose[] = "button09_1.png";
-constexpr char kSkip[] = "button12_1.png";
 constexpr char kToCastle[] = "menu_button1_2.png";
-constexpr char kCharmStart[] = "button_motestart.png";
 
-/// Over the strip of soldiers: it lowers the strip, or starts the fight.
-constexpr Point kRightTab{270, 205};
-constexpr Point kFirstThumbnail{40, 148};
 constexpr int kLongestWait = 700;
 constexpr int kSoldiersARound = 16;
 constexpr std::size_t kMonstersKept = 95;
@@ -88,7 +78,7 @@ void Tour::signUp(const Device& device) {
     arriveAt("StartRegLayer");
     tap(ui::fromCentre(0, 60));
     type("小魔王");
-    press("button07_1.png");
+    press(kSet);
     untilText("快起床啦");
     for (int page = 0; page < 3; ++page) {
         look();
@@ -156,7 +146,7 @@ void Tour::visitCastle() {
 void Tour::visitWardrobe() {
     go("menu_button2_2.png", "KingEditLayer");
     go("titlebar17_1.png", "ActionHistoryLayer");
-    press("button11_1.png");
+    press(kRevenge);
     look();
     go(kYes, "BattleLayer");
     press(kToCastle);
@@ -221,7 +211,7 @@ void Tour::visitSettings() {
 void Tour::visitRaids() {
     go("menu_button6_2.png", "AttackLayer");
     // On a short screen the strip covers the last bar.
-    tap(kRightTab);
+    tap(kOpenCloseTab);
     wait(0.3);
     peekInto("titlebar24_1.png", kBack);
 
@@ -258,11 +248,11 @@ void Tour::visitRaids() {
 
 void Tour::fight(int soldiers) {
     for (int i = 0; i < soldiers; ++i) tap(kFirstThumbnail);
-    tap(kRightTab);
+    tap(kOpenCloseTab);
     press(kYes);
     wait(3);
     look();
-    lookOnceShown("ribbon3.png");
+    lookOnceShown(kResult);
     wait(4);
 }
 
@@ -296,8 +286,8 @@ void Tour::watchEndings() {
         look();
         pressText("接下來");
     }
-    lookOnceShown(kCharmStart);
-    go(kCharmStart, "MainGameLayer");
+    lookOnceShown(kCharmButton);
+    go(kCharmButton, "MainGameLayer");
 
     go("menu_button2_2.png", "KingEditLayer");
     {
@@ -310,8 +300,8 @@ void Tour::watchEndings() {
     press("thumbnail_monster015.png");
     look();
     press(kYes);
-    lookOnceShown(kCharmStart);
-    press(kCharmStart);
+    lookOnceShown(kCharmButton);
+    press(kCharmButton);
     look();
     go(kYes, "MainGameLayer");
 }

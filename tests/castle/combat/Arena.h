@@ -126,10 +126,6 @@ protected:
         (arena->*operation)();
     }
 
-    static long timesHeard(const std::string& effect) {
-        return std::ranges::count(engine::audio::recentEffects(), effect);
-    }
-
     Arena* arena = nullptr;
 };
 
