@@ -15,12 +15,8 @@ namespace {
 using engine::Point;
 using shop::Item;
 
-constexpr char kYes[] = "button01_1.png";
-constexpr char kOk[] = "button03_1.png";
-constexpr const char* kWaysOut[] = {kOk, "button09_1.png", "button02_1.png", "button12_1.png"};
+constexpr const char* kWaysOut[] = {Bot::kOk, Bot::kClose, Bot::kNo, Bot::kSkip};
 
-constexpr Point kFirstThumbnail{40, 148};
-constexpr Point kOpenCloseTab{270, 205};
 constexpr Point kMonsterSpots[] = {{160, 280}, {110, 240}, {210, 240}, {120, 310}, {200, 310}};
 constexpr Point kTrapSpots[] = {{160, 205}, {220, 205}};
 
