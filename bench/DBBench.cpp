@@ -51,9 +51,12 @@ void compare(benchmark::State& state, const char* name, Call call, Bare bare) {
         callTimes.push_back(timeOf(call));
         bareTimes.push_back(timeOf(bare));
     }
-    const double ours = median(callTimes).wall;
-    const double theirs = median(bareTimes).wall;
-    Figure{name, ours / theirs, "x", fmt::format("{:.3f} / {:.3f} ms", ours, theirs)}.atMost(1.2);
+    // By CPU time: the wait for the disk is the same for both, and would only flatter or blur the ratio.
+    const Time ours = median(callTimes);
+    const Time theirs = median(bareTimes);
+    Figure{name, ours.cpu / theirs.cpu, "x",
+           fmt::format("{:.3f} / {:.3f} ms; {:.2f} ms on the wall", ours.cpu, theirs.cpu, ours.wall)}
+        .atMost(1.2);
 }
 
 void readOneMonster(benchmark::State& state) {

@@ -25,19 +25,21 @@ bool runDriver(const std::string& dataFolder, const std::string& script) {
 
 void launchToTheIntro(benchmark::State& state) {
     keepSavesOnDisk();
-    std::vector<Time> first, later;
+    std::vector<Time> first, later, undrawn;
     for (auto _ : state) {
         const test::TempFolder folder;
         const std::string script = folder.file("script");
-        std::ofstream(script) << "until IntroLayer\nshot " << folder.file("intro.png") << '\n';
-        for (auto* times : {&first, &later}) {
+        for (auto* times : {&first, &later, &undrawn}) {
+            std::ofstream(script) << "until IntroLayer\n"
+                                  << (times == &undrawn ? "" : "shot " + folder.file("intro.png"));
             bool ran = false;
             times->push_back(timeOf([&] { ran = runDriver(folder.file("data"), script); }));
             if (!ran) return state.SkipWithError("the driver failed");
         }
     }
-    Figure{"Launch to the intro", median(later).wall, "ms",
-           fmt::format("{:.0f} ms the first time", median(first).wall)}
+    Figure{"Launch to a shot of the intro", median(later).wall, "ms",
+           fmt::format("{:.0f} ms the first time; {:.0f} ms without the shot", median(first).wall,
+                       median(undrawn).wall)}
         .report();
 }
 
