@@ -1,5 +1,7 @@
 #include "engine/render/Pictures.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <map>
 
@@ -128,7 +130,10 @@ bool loadSheet(std::string_view frameList) {
 
 void unloadSheet(std::string_view frameList) {
     const auto sheet = caches().imageOfSheet.find(fileName(frameList));
-    if (sheet != caches().imageOfSheet.end()) forgetTexture(sheet->second);
+    if (sheet == caches().imageOfSheet.end()) return;
+    forgetTexture(sheet->second);
+    // A sheet leaves a hole of megabytes in the heap, which the process would otherwise keep.
+    malloc_trim(0);
 }
 
 void forgetTexture(std::string_view image) {
