@@ -41,6 +41,12 @@ protected:
         return names;
     }
 
+    /// Counted, because this is where a new monster goes.
+    static unsigned hiddenMonsterCells() {
+        const auto hasCell = [](const MonsterKind& kind) { return kind.isview != kWorldRecruit; };
+        return std::ranges::count_if(DB::getMonsAllData(Side::Hidden), hasCell);
+    }
+
     void pressTab(ZukanTab tab) { tap({29 + 74 * (code(tab) - 1), ui::byHeight(434, 370)}); }
 
     void pullDown(float distance = 210) {
@@ -87,7 +93,7 @@ TEST_F(Encyclopedia, APullTurnsEveryTabButTheCostumesAndATabButtonTurnsItBack) {
         const float enough = ui::byHeight(200, 40);
         open<ZukanLayer>(ZukanTab::Levels);
         for (const auto& [tab, normal, hidden] : {std::tuple{ZukanTab::Levels, 100u, 10u},
-                                                  {ZukanTab::Monsters, 69u, 40u},
+                                                  {ZukanTab::Monsters, 69u, hiddenMonsterCells()},
                                                   {ZukanTab::Heroes, 30u, 21u}}) {
             SCOPED_TRACE(code(tab));
             pressTab(tab);
@@ -119,8 +125,8 @@ TEST_F(Encyclopedia, SecretCostumesAndWorldRecruitsHaveNoCellUntilTheyAreWon) {
     DB::setZukanList(135, ZukanType::Monster);
     pressTab(ZukanTab::Monsters);
     pullDown();
-    EXPECT_EQ(cells().size(), 41u);
-    EXPECT_EQ(cells().back(), "thumbnail_monster135.png");
+    EXPECT_EQ(cells().size(), hiddenMonsterCells() + 1);
+    EXPECT_THAT(cells(), testing::Contains("thumbnail_monster135.png"));
 }
 
 TEST_F(Encyclopedia, ALevelIsSharedWithItsTitleAndSavedAsAPictureOfTheScreen) {
