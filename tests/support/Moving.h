@@ -9,10 +9,31 @@
 
 namespace vexhold::test {
 
+/// Filling in and sending the two dialogs of a data migration.
+namespace moving {
+
+inline constexpr char kPassword[] = "sesame1234";
+
+inline void submit(drive::Driver& driver, const std::string& password = kPassword) {
+    driver.tap(ui::fromCentre(0, -10));
+    driver.type(password);
+    driver.press(Journey::kSend);
+}
+
+inline void fetch(drive::Driver& driver, const std::string& id, const std::string& password = kPassword) {
+    driver.tap(ui::fromCentre(0, 40));
+    driver.type(id);
+    driver.tap(ui::fromCentre(0, -20));
+    driver.type(password);
+    driver.press(Journey::kSend);
+}
+
+}  // namespace moving
+
 /// A journey that knows its way through the dialogs of a data migration.
 class Moving : public Online {
 protected:
-    static constexpr char kPassword[] = "sesame1234";
+    static constexpr const auto& kPassword = moving::kPassword;
 
     void openMigrationView() {
         open<OtherLayer>();
@@ -37,18 +58,9 @@ protected:
     void pressSend() { press(kSend); }
     void pressCancel() { press(kClose); }
 
-    void submit(const std::string& password = kPassword) {
-        tap(ui::fromCentre(0, -10));
-        type(password);
-        pressSend();
-    }
-
+    void submit(const std::string& password = kPassword) { moving::submit(*this, password); }
     void fetch(const std::string& id, const std::string& password = kPassword) {
-        tap(ui::fromCentre(0, 40));
-        type(id);
-        tap(ui::fromCentre(0, -20));
-        type(password);
-        pressSend();
+        moving::fetch(*this, id, password);
     }
 };
 

@@ -2,10 +2,11 @@
 
 #include <httplib.h>
 
+#include <future>
 #include <map>
 #include <mutex>
-#include <optional>
 #include <thread>
+#include <utility>
 
 namespace vexhold::test {
 namespace {
@@ -17,6 +18,11 @@ std::string between(const std::string& text, const std::string& opening, const s
     return text.substr(from, text.rfind(closing) - from);
 }
 
+std::string stepOf(const httplib::Request& request) {
+    return request.path.ends_with("/postnew.php") ? between(request.body, "&m=", "&p=")
+                                                  : request.path.substr(request.path.rfind('/') + 1);
+}
+
 }  // namespace
 
 struct ScriptedServer::Impl {
@@ -26,9 +32,7 @@ struct ScriptedServer::Impl {
     };
 
     std::optional<Answer> note(const httplib::Request& request) {
-        const std::string step = request.path.ends_with("/postnew.php")
-                                     ? between(request.body, "&m=", "&p=")
-                                     : request.path.substr(request.path.rfind('/') + 1);
+        const std::string step = stepOf(request);
         const std::lock_guard guard(lock);
         heard.push_back({step, request.path, request.body});
         const auto found = answers.find(step);
@@ -36,9 +40,22 @@ struct ScriptedServer::Impl {
     }
 
     Answer passOn(const httplib::Request& request) const {
-        const auto result = httplib::Client(realServer)
-                                .Post(request.path, request.body, request.get_header_value("Content-Type"));
+        httplib::MultipartFormDataItems files;
+        for (const auto& [name, file] : request.files) files.push_back(file);
+        httplib::Client client(realServer);
+        const auto result =
+            files.empty() ? client.Post(request.path, request.body, request.get_header_value("Content-Type"))
+                          : client.Post(request.path, files);
         return result ? Answer{result->body, result->status} : Answer{"", 502};
+    }
+
+    std::string tamper(const std::string& step, const std::string& reply) {
+        std::unique_lock guard(lock);
+        if (!tampering || step != tamperedStep || repliesToSkip-- > 0) return reply;
+        const auto spoilt = std::exchange(tampering, nullptr)(reply);
+        guard.unlock();
+        if (!spoilt) closed.wait();
+        return spoilt.value_or("");
     }
 
     std::string realServer;
@@ -48,6 +65,11 @@ struct ScriptedServer::Impl {
     std::mutex lock;
     std::map<std::string, Answer> answers;
     std::vector<Request> heard;
+    std::string tamperedStep;
+    Tampering tampering;
+    int repliesToSkip = 0;
+    std::promise<void> closing;
+    const std::future<void> closed = closing.get_future();
 };
 
 ScriptedServer::ScriptedServer(const std::string& realServer) : impl(std::make_unique<Impl>()) {
@@ -58,7 +80,7 @@ ScriptedServer::ScriptedServer(const std::string& realServer) : impl(std::make_u
         const auto scripted = impl->note(request);
         const Impl::Answer answer = scripted ? *scripted : impl->passOn(request);
         response.status = answer.status;
-        response.set_content(answer.body, "application/octet-stream");
+        response.set_content(impl->tamper(stepOf(request), answer.body), "application/octet-stream");
     });
     impl->url = "http://127.0.0.1:" + std::to_string(impl->server.bind_to_any_port("127.0.0.1"));
     impl->thread = std::thread([this] { impl->server.listen_after_bind(); });
@@ -66,6 +88,7 @@ ScriptedServer::ScriptedServer(const std::string& realServer) : impl(std::make_u
 }
 
 ScriptedServer::~ScriptedServer() {
+    impl->closing.set_value();
     impl->server.stop();
     impl->thread.join();
 }
@@ -82,6 +105,18 @@ void ScriptedServer::answer(const std::string& step, const std::string& body, in
 void ScriptedServer::mend() {
     const std::lock_guard guard(impl->lock);
     impl->answers.clear();
+}
+
+void ScriptedServer::tamperOnce(const std::string& step, Tampering tampering, int skipped) {
+    const std::lock_guard guard(impl->lock);
+    impl->tamperedStep = step;
+    impl->tampering = std::move(tampering);
+    impl->repliesToSkip = skipped;
+}
+
+bool ScriptedServer::hasTampered() const {
+    const std::lock_guard guard(impl->lock);
+    return !impl->tampering;
 }
 
 std::vector<ScriptedServer::Request> ScriptedServer::requests() const {

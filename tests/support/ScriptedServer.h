@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,12 @@ public:
     void fail(const std::string& step) { answer(step, "", 500); }
     /// Passes every step on again.
     void mend();
+
+    /// Makes another reply of the true one, on the server's thread. With none, the game is left waiting.
+    using Tampering = std::function<std::optional<std::string>(const std::string& reply)>;
+    /// Has that done to the step's next reply, scripted or real, or to the one after `skipped` others.
+    void tamperOnce(const std::string& step, Tampering tampering, int skipped = 0);
+    bool hasTampered() const;
 
     /// Oldest first.
     std::vector<Request> requests() const;

@@ -1,0 +1,154 @@
+#include "shake/Shaken.h"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "core/AppDelegate.h"
+#include "core/Common.h"
+#include "core/DBFiles.h"
+#include "core/Pref.h"
+#include "drive/Stage.h"
+#include "engine/system/Files.h"
+#include "engine/system/Preferences.h"
+#include "engine/widgets/InputBox.h"
+#include "raids/BattleDummyLayer.h"
+#include "raids/BattleWorldDummyLayer.h"
+#include "server/Server.h"
+
+namespace vexhold::test {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace engine;
+
+constexpr char kSeedVariable[] = "VEXHOLD_SHAKE_SEED";
+constexpr int kWorldAbroad = 3;
+
+void replaceFolder(const std::string& target, const std::string& source) {
+    fs::remove_all(target);
+    fs::copy(source, target, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+}
+
+}  // namespace
+
+bool Shaken::isLongForm() {
+    return std::getenv(kSeedVariable) != nullptr;
+}
+
+unsigned Shaken::seed() {
+    // With the test's name in it, so that the tests of one run do not all throw the same numbers.
+    std::string text = testing::UnitTest::GetInstance()->current_test_info()->name();
+    if (isLongForm()) text += std::getenv(kSeedVariable);
+    std::seed_seq sequence(text.begin(), text.end());
+    return std::mt19937(sequence)();
+}
+
+void Shaken::tally(std::string_view what, long long amount) {
+    fmt::print("\ntally\t{}\t{}\n", what, amount);
+    std::fflush(stdout);
+}
+
+void Shaken::install(Progress progress) {
+    install(progress, [] {});
+}
+
+void Shaken::install(Progress progress, const std::function<void()>& deed) {
+    const auto server = desktop::startServer(folderOfServer());
+    begin({.shortScreen = shortScreen, .serverUrl = server->url()});
+    prepareSave(progress);
+    deed();
+    stop();
+}
+
+void Shaken::powerOn(const std::string& serverUrl) {
+    start({.dataDir = dataFolder(), .serverUrl = serverUrl, .shortScreen = shortScreen},
+          std::make_unique<AppDelegate>());
+}
+
+void Shaken::startUp(const std::string& serverUrl) {
+    powerOn(serverUrl);
+    press(ui::kSkip);
+    until("StartMenu");
+    press("button_start.png");
+}
+
+bool Shaken::tryPress(std::string_view picture) {
+    const bool isThere = drive::stage::findPicture(picture) != nullptr;
+    if (isThere) press(std::string(picture));
+    return isThere;
+}
+
+void Shaken::headForCastle() {
+    if (screen() == "StartRegLayer" && showsText("玩家名稱")) {
+        tap(windowCentre() + Point{0, 60});
+        if (InputBox* box = director().focusedInput()) box->setText("魔王");
+        tryPress(ui::kSet.normal);
+    }
+    if (tryPress("button_start.png")) return;
+    for (const ui::Face& button : {ui::kSkip, ui::kOk, ui::kYes}) {
+        if (tryPress(button.normal)) return;
+    }
+    if (tryPress("menu_button1_2.png") || tryPress("menu_button1_1.png")) return;
+    // Stories go on at a tap.
+    tap(windowCentre());
+}
+
+void Shaken::playToCastle() {
+    constexpr int kMostMoves = 400;
+    for (int move = 0; screen() != "MainGameLayer"; ++move) {
+        if (move == kMostMoves) until("MainGameLayer", 0);
+        headForCastle();
+    }
+}
+
+void Shaken::draw() {
+    director().saveScreenshot(dataFolder() + ".png", 0.25f);
+    checkResources();
+}
+
+void Shaken::seekOpponent(bool abroad) {
+    open(abroad ? Scene::of<BattleWorldDummyLayer>(kWorldAbroad)
+                : BattleDummyLayer::scene(OpponentLoader::kAnybody));
+}
+
+void Shaken::fight(int soldiers) {
+    tryPress(ui::kOk.normal);
+    for (int i = 0; i < soldiers; ++i) {
+        std::vector<std::string> thumbnails = pictures();
+        std::erase_if(thumbnails, [](const auto& name) { return !name.starts_with("thumbnail_enemy"); });
+        if (!thumbnails.empty()) tryPress(thumbnails[below(thumbnails.size())]);
+    }
+    tryPress("tab5.png");
+    tryPress(ui::kYes.normal);
+}
+
+void Shaken::keepCopy() {
+    replaceFolder(dataFolder("copy"), dataFolder());
+}
+
+void Shaken::restoreCopy() {
+    replaceFolder(dataFolder(), dataFolder("copy"));
+}
+
+void Shaken::expectSoundSave() {
+    // The integrity copies are read with the host's help.
+    const desktop::DesktopHost host(shortScreen, {});
+    files::setWritableDirectory(dataFolder());
+    for (const char* database : {db_file_name, "server/server.db"}) {
+        if (!files::exists(files::writablePath(database))) continue;
+        EXPECT_THAT(sql::Connection(database).all<std::string>("PRAGMA integrity_check"),
+                    testing::ElementsAre("ok"))
+            << database;
+    }
+    if (pref::uid.get() != 0) {
+        EXPECT_TRUE(Common::isValidStateUserInfo());
+        EXPECT_TRUE(Common::isValidStateBattleInfo());
+        EXPECT_TRUE(Common::isValidStateParam());
+    }
+    EXPECT_FALSE(files::exists(files::writablePath(preferences::kFileName) + ".damaged"));
+}
+
+}  // namespace vexhold::test
