@@ -12,8 +12,10 @@
 #include "core/InterfaceJNI.h"
 #include "core/Random.h"
 #include "engine/render/Pictures.h"
+#include "engine/render/Texture.h"
 #include "engine/system/Files.h"
 #include "engine/system/Preferences.h"
+#include "engine/system/PropertyList.h"
 #include "startup/PartnerApps.h"
 
 namespace vexhold::downloads {
@@ -50,6 +52,26 @@ const char* resolutionFolder(FileType type) {
     return !version.empty() && Common::toInteger(version) < 3 ? "sd/" : "hd/";
 }
 
+std::vector<Download> announcedIn(const Reply& list) {
+    constexpr std::size_t kFields = 5;
+    std::vector<Download> announced;
+    for (std::size_t at = 1; at + kFields - 1 <= list.size(); at += kFields) {
+        announced.push_back({.fileno = list.integer(at),
+                             .filename = list.text(at + 1),
+                             .filetype = static_cast<FileType>(list.integer(at + 2)),
+                             .filever = list.integer(at + 3)});
+    }
+    return onlySafe(std::move(announced));
+}
+
+/// The protocol has no checksum, and a picture that cannot be read would be missing for good.
+bool isReadable(const std::filesystem::path& file) {
+    if (file.extension() == ".png") return Texture::isSoundPngFile(file);
+    if (file.extension() != ".plist") return true;
+    const auto list = PropertyList::read(file);
+    return list && !(*list)["frames"].items().empty();
+}
+
 }  // namespace
 
 bool isSafeName(std::string_view name) {
@@ -64,23 +86,25 @@ bool isSafeName(std::string_view name) {
 }
 
 void merge(const Reply& list) {
-    constexpr std::size_t kFields = 5;
-    for (std::size_t record = 0; record < list.size() / kFields; ++record) {
-        const std::size_t at = 1 + record * kFields;
-        const int fileno = list.integer(at);
-        const std::string name = list.text(at + 1);
-        const int type = list.integer(at + 2);
-        const int version = list.integer(at + 3);
-        if (!isSafeName(name)) continue;
+    const std::vector<Download> announced = announcedIn(list);
+    // Nobody gets past the download screen while a file is pending, and one that is not on offer never comes.
+    for (const Download& waiting : pending()) {
+        const auto isTheSame = [&](const Download& file) {
+            return file.fileno == waiting.fileno && file.filename == waiting.filename &&
+                   file.filetype == waiting.filetype;
+        };
+        if (std::ranges::none_of(announced, isTheSame)) DB::deldlData(waiting.fileno);
+    }
 
-        const auto stored = DB::getdlData(fileno);
-        if (stored && stored->filever >= version) continue;
+    for (const Download& file : announced) {
+        const auto stored = DB::getdlData(file.fileno);
+        if (stored && stored->filever >= file.filever) continue;
         if (stored) {
-            fmt::printf("new download list fileno=%d filetype=%d\n", fileno, type);
+            fmt::printf("new download list fileno=%d filetype=%d\n", file.fileno, code(file.filetype));
         } else {
-            fmt::printf("no download list  fileno=%d\n", fileno);
+            fmt::printf("no download list  fileno=%d\n", file.fileno);
         }
-        DB::regdlData(fileno, name, static_cast<FileType>(type), version);
+        DB::regdlData(file.fileno, file.filename, file.filetype, file.filever);
     }
 }
 
@@ -116,6 +140,10 @@ void store(const Download& file, std::string_view bytes) {
     const bool written = !bytes.empty() && files::write(path, bytes);
     fmt::printf(written ? "fopen OK\n" : "fopen NG\n");
     if (!written) return;
+    if (!isReadable(path)) {
+        files::remove(path);
+        return;
+    }
     DB::setisDLCheck(file.fileno, DownloadState::Stored);
     if (file.filetype == FileType::Sheet) {
         fmt::printf("delplist=%s\n", path);

@@ -15,7 +15,8 @@ namespace vexhold::downloads {
 /// Whether this is a plain file name, and not that of one of the player's own files.
 bool isSafeName(std::string_view name);
 
-/// Makes the announced files pending that are new or have a higher version than the stored one.
+/// Makes the announced files pending that are new or have a higher version than the stored one, and forgets
+/// pending files that are no longer announced.
 void merge(const Reply& list);
 /// Makes the downloaded files pending again that are no longer there.
 void requeueLostFiles();
@@ -26,7 +27,7 @@ std::vector<Download> pending();
 
 /// Deletes the file's old version and gives the request for the new one.
 api::Request beginFetch(const Download& file);
-/// Writes the file whole and marks it downloaded, or else leaves it pending.
+/// Writes the file whole and marks it downloaded, or else leaves it pending, as it does a damaged picture.
 void store(const Download& file, std::string_view bytes);
 
 void loadSheets();

@@ -48,7 +48,7 @@ TEST(DownloadNames, OnlyPlainNamesThatAreNotThePlayersOwnAreSafe) {
 TEST_F(Downloads, OnlyNewFilesAndHigherVersionsAreFetched) {
     wire.answer("16", "16,101,a.bin,3,1,0,102,b.png,1,1,0,103,../evil.png,1,1,0,104,app_data.db,3,1");
     wire.answer("a.bin", std::string("a\0\xff", 3));
-    wire.answer("b.png", "first");
+    wire.answer("b.png", *saved("event_share1.png"));
     visitDownloadScreen();
     EXPECT_THAT(test::column(wire.requests(), &test::ScriptedServer::Request::path),
                 ElementsAre("/vexhold_api/dlnew/hd/b.png", "/vexhold_api/dlnew/a.bin"));
@@ -56,10 +56,10 @@ TEST_F(Downloads, OnlyNewFilesAndHigherVersionsAreFetched) {
     EXPECT_FALSE(DB::getdlData(103) || DB::getdlData(104));
 
     wire.answer("16", "16,101,renamed.bin,3,1,0,102,b.png,1,2,0");
-    wire.answer("b.png", "second");
+    wire.answer("b.png", *saved("event_share2.png"));
     visitDownloadScreen();
     EXPECT_EQ(wire.steps(), "b.png");
-    EXPECT_EQ(saved("b.png"), "second");
+    EXPECT_EQ(saved("b.png"), saved("event_share2.png"));
 }
 
 TEST_F(Downloads, AFileThatFailsTakesEveryAttemptAndStaysPending) {
@@ -76,6 +76,20 @@ TEST_F(Downloads, AFileThatFailsTakesEveryAttemptAndStaysPending) {
     std::filesystem::create_directories(files::writablePath("c.bin/in the way"));
     visitDownloadScreen();
     EXPECT_THAT(pendingNames(), ElementsAre("c.bin", "b.bin", "a.bin"));
+}
+
+TEST_F(Downloads, ADamagedPictureStaysPendingUntilItIsWithdrawn) {
+    for (const std::string extension : {".png", ".plist"}) {
+        const std::string name = "new" + extension;
+        wire.answer("16", "16,101," + name + ",3,1,0");
+        wire.answer(name, saved(("mons1" + extension).c_str())->substr(0, 300));
+        visitDownloadScreen();
+        EXPECT_THAT(pendingNames(), ElementsAre(name));
+        EXPECT_EQ(saved(name.c_str()), std::nullopt);
+    }
+    wire.mend();
+    synchronise();
+    EXPECT_THAT(pendingNames(), IsEmpty());
 }
 
 TEST_F(Downloads, ALostImageIsFetchedAgainAndItsSheetLoaded) {

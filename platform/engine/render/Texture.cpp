@@ -58,6 +58,10 @@ Ref<Texture> Texture::ofPngBytes(std::string bytes, std::string name) {
                  [kept] { return SDL_RWFromConstMem(kept->data(), static_cast<int>(kept->size())); });
 }
 
+bool Texture::isSoundPngFile(const std::filesystem::path& file) {
+    return ofPngFile(file) && Surface(IMG_Load(file.c_str()));
+}
+
 void Texture::release() {
     // A renderer takes its textures with it.
     if (handle && !madeOn.expired()) SDL_DestroyTexture(handle);

@@ -31,6 +31,8 @@ public:
     /// Null unless the data begins as a PNG file does. Damage further on is reported when it is drawn.
     static Ref<Texture> ofPngFile(const std::filesystem::path& file);
     static Ref<Texture> ofPngBytes(std::string bytes, std::string name);
+    /// Decodes the file at once, to find out whether it is damaged.
+    static bool isSoundPngFile(const std::filesystem::path& file);
 
     int width() const { return pixelWidth; }
     int height() const { return pixelHeight; }
