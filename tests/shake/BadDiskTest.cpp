@@ -137,7 +137,7 @@ TEST_P(BadDisk, AtTheFirstLaunchLeavesTheSaveUsable) {
             stop();
         }
         expectToPlayOn();
-        EXPECT_FALSE(DB::getMyZukanCheck(ZukanType::King, 1).empty());
+        EXPECT_TRUE(DB::getmyKingData(1));
         tally("first launches on a bad disk");
     }
 }

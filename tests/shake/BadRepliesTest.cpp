@@ -147,6 +147,9 @@ protected:
         // Long enough for the game to ask for its key again.
         engine::clock::advance(600);
         powerOn(server->url());
+        // A device without an identity has only the server's word for it, and nothing can tell a garbled one
+        // from that of a phone to which the save has moved.
+        if (GetParam().setOff == &BadReplies::openMigration) pref::user_uuid.set("");
         if (!oldId.empty() && playerId() == oldId) fetchAgain();
         playToCastle();
         draw();

@@ -52,7 +52,7 @@ protected:
             resume();
         }
         drive::playMonkey(*this, dice(), 1);
-        if (steps % 25 == 0) draw();
+        if (steps % 50 == 0) draw();
         const std::string stuck = watch.occupiedSince(watch.frame() - kLongestOccupation * kFramesASecond);
         if (!stuck.empty()) throw drive::Failure(stuck + " is occupied for good on " + screen());
     }

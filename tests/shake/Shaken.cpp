@@ -118,10 +118,12 @@ void Shaken::fight(int soldiers) {
     tryPress(ui::kOk.normal);
     for (int i = 0; i < soldiers; ++i) {
         std::vector<std::string> thumbnails = pictures();
-        std::erase_if(thumbnails, [](const auto& name) { return !name.starts_with("thumbnail_enemy"); });
+        std::erase_if(thumbnails, [](const auto& name) {
+            return !name.starts_with("thumbnail_enemy") || !drive::stage::findPicture(name);
+        });
         if (!thumbnails.empty()) tryPress(thumbnails[below(thumbnails.size())]);
     }
-    tryPress("tab5.png");
+    tap({270, 205});
     tryPress(ui::kYes.normal);
 }
 
