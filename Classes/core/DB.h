@@ -28,10 +28,11 @@ inline constexpr const char* basedb_file_name = "data.db";
 /// said otherwise.
 class DB {
 public:
-    /// Runs one schema statement.
-    static void createTable(const char* statement);
-    /// Creates or upgrades the player's tables, and empties the two that hold the opponent.
-    static void init_app();
+    /// Runs one schema statement. False when it had something to do and could not write.
+    static bool createTable(const char* statement);
+    /// Creates or upgrades the player's tables, and empties the two that hold the opponent. False when
+    /// the file could not be written.
+    static bool init_app();
 
     // Owned monsters
 

@@ -58,19 +58,23 @@ constexpr const char* kSchema[] = {
 
 }  // namespace
 
-void DB::createTable(const char* statement) {
+bool DB::createTable(const char* statement) {
     auto file = playerFile();
-    if (!file.isOpen()) return;
+    if (!file.isOpen()) return false;
     auto prepared = file.prepare(statement);
     if (!prepared.prepared()) {
         engine::log("cannot make table");
-    } else if (prepared.run()) {
-        engine::log("create table done!");
+        return true;
     }
+    if (!prepared.run()) return false;
+    engine::log("create table done!");
+    return true;
 }
 
-void DB::init_app() {
-    for (const char* statement : kSchema) createTable(statement);
+bool DB::init_app() {
+    bool complete = true;
+    for (const char* statement : kSchema) complete &= createTable(statement);
+    return complete;
 }
 
 }  // namespace vexhold

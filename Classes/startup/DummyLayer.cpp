@@ -23,7 +23,7 @@ constexpr int kCommonCries[] = {1,  2,  3,  4,  5,  6,  11, 12, 13, 16, 17, 18, 
 
 }  // namespace
 
-DummyLayer::DummyLayer() : ServerClient(static_cast<Layer&>(*this)) {
+DummyLayer::DummyLayer(Key standing) : ServerClient(static_cast<Layer&>(*this)), standing(standing) {
     sheets::unload({"sflagitious", "sking1", "senemy1"});
     sheets::load({"parts1", "parts2", "parts3", "parts5"});
     draw::reseed();
@@ -34,7 +34,7 @@ DummyLayer::DummyLayer() : ServerClient(static_cast<Layer&>(*this)) {
 }
 
 void DummyLayer::onEnterFinished() {
-    if (loginIsOlderThan(kKeyLifetimeSeconds)) {
+    if (standing == Key::Refused || loginIsOlderThan(kKeyLifetimeSeconds)) {
         set_userData();
         return;
     }

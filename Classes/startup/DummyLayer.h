@@ -9,7 +9,10 @@ namespace vexhold {
 /// the check key; otherwise it submits the leaderboard score. Then it hands over to `LoadingLayer`.
 class DummyLayer : public engine::Layer, private ServerClient {
 public:
-    DummyLayer();
+    /// A refused key is renewed however short the break was.
+    enum class Key { Trusted, Refused };
+
+    explicit DummyLayer(Key standing = Key::Trusted);
     static engine::Ref<engine::Scene> scene() { return engine::Scene::of<DummyLayer>(); }
 
 private:
@@ -20,6 +23,8 @@ private:
     void set_userData();
     void set_userDataCB(const Reply& reply);
     void changeScene();
+
+    const Key standing;
 };
 
 }  // namespace vexhold

@@ -17,6 +17,7 @@
 #include "startup/CastleEntry.h"
 #include "startup/DownloadFile.h"
 #include "startup/Downloads.h"
+#include "startup/DummyLayer.h"
 #include "startup/StartRegLayer.h"
 #include "startup/Upkeep.h"
 
@@ -26,6 +27,7 @@ using namespace engine;
 
 namespace {
 
+constexpr ErrorNumbers kVersionErrors{214, 221};
 constexpr ErrorNumbers kIdentityErrors{228, 227};
 constexpr ErrorNumbers kAdErrors{222, 223};
 constexpr double kClockToleranceSeconds = 1800;
@@ -89,7 +91,11 @@ void LoadingLayer::onExit() {
 }
 
 void LoadingLayer::retry(ErrorKind) {
-    nav::toHub();
+    // The hub renews a key some time after the last visit to the castle. A player whose number or key was
+    // garbled during the registration has made none, and would be refused for ever.
+    const bool renew = disowned && pref::login_time.get().empty() && !upkeep::dropUnconfirmedRegistration();
+    director().replaceScene(
+        Scene::of<DummyLayer>(renew ? DummyLayer::Key::Refused : DummyLayer::Key::Trusted));
 }
 
 void LoadingLayer::sendThen(api::Request request, const ErrorNumbers& errors, Step step) {
@@ -98,14 +104,16 @@ void LoadingLayer::sendThen(api::Request request, const ErrorNumbers& errors, St
 }
 
 void LoadingLayer::read_version() {
-    send(api::request(3, api::list(credentialsOrGuest(), 1)), &LoadingLayer::read_versionCB, {214, 221});
+    exchange(api::request(3, api::list(credentialsOrGuest(), 1)), &LoadingLayer::read_versionCB);
 }
 
 void LoadingLayer::read_versionCB(const Reply& reply) {
+    disowned = isRegistered() && reply.integer(0) < 0;
+    if (!admit(reply, kVersionErrors)) return;
     const int installed = pref::version_key.get();
     if (isRegistered() && installed < reply.integer(1)) return ErrPop(ErrorKind::NewVersion, 201);
     if (pref::version_check.get() < installed) {
-        upkeep::upgradeSave();
+        if (!upkeep::upgradeSave()) return refuse(kVersionErrors);
         dataUpgraded = true;
         pref::version_check.set(installed);
         pref::flush();

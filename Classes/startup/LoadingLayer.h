@@ -68,6 +68,8 @@ private:
     void send_infoCheck(int infono);
 
     bool dataUpgraded = false;
+    /// The server has refused the player's number and key.
+    bool disowned = false;
 };
 
 }  // namespace vexhold

@@ -65,8 +65,16 @@ void reportUserNumber() {
     GrowthBeatManager::sendUserId(uid);
 }
 
-void upgradeSave() {
-    DB::init_app();
+bool dropUnconfirmedRegistration() {
+    if (pref::uidsend.get() != 0 || !pref::login_time.get().empty()) return false;
+    const GuardedWrite guard(Guard::UserInfo);
+    pref::uid.set(0);
+    pref::checkkey.set("");
+    return true;
+}
+
+bool upgradeSave() {
+    if (!DB::init_app()) return false;
     DB::regKingListData(1);
     DB::delBrainwashOverList();
     DB::delEnemyAllData();
@@ -82,6 +90,7 @@ void upgradeSave() {
     }
     reportUserNumber();
     pref::isPush.set(true);
+    return true;
 }
 
 void refreshMonsterTraits() {

@@ -15,8 +15,12 @@ void writeFirstRunValues();
 /// Tells analytics the user number, once for each number.
 void reportUserNumber();
 
-/// Runs once for each data version. On the first launch it creates the player's database.
-void upgradeSave();
+/// Runs once for each data version. On the first launch it creates the player's database. False when that
+/// could not be written, so that it has to run again.
+bool upgradeSave();
+
+/// Forgets a user number that the registration's second request never confirmed, and says whether it did.
+bool dropUnconfirmedRegistration();
 /// Copies each owned monster's attribute and rarity from the master data, which an upgrade may have changed.
 void refreshMonsterTraits();
 /// Brings impossible amounts back into range.

@@ -14,6 +14,7 @@ class Registration : public test::Online {
 protected:
     void SetUp() override {
         launch({.serverUrl = wire.url()});
+        upkeep::markLaunch();
         upkeep::upgradeSave();
         open(StartRegLayer::scene());
     }
@@ -74,6 +75,28 @@ TEST_F(Registration, EveryFailureStartsOverAndNoneBlanksTheIdentity) {
     EXPECT_TRUE(showsText("快起床啦"));
     tap(windowCentre());
     EXPECT_TRUE(showsText("即先祖大魔王離世"));
+}
+
+TEST_F(Registration, AGarbledNumberOrKeyDoesNotLockThePlayerOut) {
+    const auto expectRefusalOnce = [this] {
+        nav::toHub();
+        untilError(221);
+        pressOk();
+    };
+    wire.answer("1", "1,42,unknown");
+    submit("魔王");
+    untilError(404);
+    wire.mend();
+    expectRefusalOnce();
+    until("StartRegLayer");
+
+    wire.answer("2", "2,garbled");
+    submit("魔王");
+    untilText("快起床啦");
+    const int uid = pref::uid.get();
+    expectRefusalOnce();
+    until("MainGameLayer");
+    EXPECT_EQ(pref::uid.get(), uid);
 }
 
 }  // namespace
