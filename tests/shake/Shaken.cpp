@@ -10,6 +10,7 @@
 #include "core/Common.h"
 #include "core/DBFiles.h"
 #include "core/Pref.h"
+#include "drive/Monkey.h"
 #include "drive/Stage.h"
 #include "engine/system/Files.h"
 #include "engine/system/Preferences.h"
@@ -91,8 +92,10 @@ void Shaken::headForCastle() {
     for (const ui::Face& button : {ui::kSkip, ui::kOk, ui::kYes}) {
         if (tryPress(button.normal)) return;
     }
+    // The charm story shows the castle's button but does not heed it, and has choices to make.
+    if (screen().starts_with("Mote")) return drive::playMonkey(*this, dice(), 1);
     if (tryPress("menu_button1_2.png") || tryPress("menu_button1_1.png")) return;
-    // Stories go on at a tap.
+    // The opening story goes on at a tap.
     tap(windowCentre());
 }
 
