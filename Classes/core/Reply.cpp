@@ -33,6 +33,11 @@ double Reply::number(std::size_t field) const {
     return Common::toDouble(text(field));
 }
 
+std::string Reply::key(std::size_t field) const {
+    constexpr std::size_t kLongestKey = 1024;
+    return text(field).size() <= kLongestKey ? text(field) : std::string();
+}
+
 bool Reply::namesNobody(int mode) const {
     return integer(0) == mode && integer(1) == kNobody && text(2).empty();
 }

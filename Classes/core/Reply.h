@@ -29,6 +29,8 @@ public:
     std::string text(std::size_t field) const;
     int integer(std::size_t field) const;
     double number(std::size_t field) const;
+    /// A check key, or nothing when it is so long that no request carrying it would be read.
+    std::string key(std::size_t field) const;
 
     /// The reply of modes 7, 11, 22 and 26 that stands for "no such player".
     bool namesNobody(int mode) const;

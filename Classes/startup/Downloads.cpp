@@ -69,7 +69,7 @@ bool isReadable(const std::filesystem::path& file) {
     if (file.extension() == ".png") return Texture::isSoundPngFile(file);
     if (file.extension() != ".plist") return true;
     const auto list = PropertyList::read(file);
-    return list && !(*list)["frames"].items().empty();
+    return list && (*list)["texture"].text() == file.stem().string() + ".png";
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ void DummyLayer::set_userData() {
 }
 
 void DummyLayer::set_userDataCB(const Reply& reply) {
-    const std::string key = reply.text(1);
+    const std::string key = reply.key(1);
     if (key.empty()) return refuse(kRenewalErrors);
     pref::checkkey.set(key);
     pref::flush();

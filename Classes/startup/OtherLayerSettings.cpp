@@ -105,8 +105,8 @@ void OtherLayer::regist_tmp_owner() {
 }
 
 void OtherLayer::regist_tmp_ownerCB(const Reply& reply) {
-    if (reply.text(1).empty()) return refuse();
-    pref::checkkey.set(reply.text(1));
+    if (reply.key(1).empty()) return refuse();
+    pref::checkkey.set(reply.key(1));
     pref::uname.set(name);
     pref::flush();
     setView();

@@ -110,11 +110,11 @@ void StartRegLayer::regist_tmp_owner(const std::string& uuid) {
 }
 
 void StartRegLayer::regist_tmp_ownerCB(const Reply& reply) {
-    if (reply.integer(1) <= 0 || reply.text(2).empty()) return refuse(kNumberErrors);
+    if (reply.integer(1) <= 0 || reply.key(2).empty()) return refuse(kNumberErrors);
     {
         const GuardedWrite guard({Guard::UserInfo, Guard::BattleInfo, Guard::Param});
         pref::uid.set(reply.integer(1));
-        pref::checkkey.set(reply.text(2));
+        pref::checkkey.set(reply.key(2));
         upkeep::writeFirstRunValues();
     }
     regist_owner();
@@ -126,8 +126,8 @@ void StartRegLayer::regist_owner() {
 }
 
 void StartRegLayer::regist_ownerCB(const Reply& reply) {
-    if (reply.text(1).empty()) return refuse(kRecordErrors);
-    pref::checkkey.set(reply.text(1));
+    if (reply.key(1).empty()) return refuse(kRecordErrors);
+    pref::checkkey.set(reply.key(1));
     upkeep::reportUserNumber();
     pref::flush();
     myHttpReqEnd();

@@ -207,6 +207,8 @@ private:
 TEST_P(BadReplies, LeaveTheSaveUsable) {
     prepare();
     for (const std::string& step : GetParam().steps) {
+        // Without a checksum a frame list with other numbers in its names is as good as any.
+        if (step.ends_with(".plist")) allowMissingResources();
         for (const Mangling& mangling :
              isLongForm() ? manglings() : manglings().subspan(below(manglings().size()), 1)) {
             SCOPED_TRACE(step + ", " + mangling.name);
@@ -240,7 +242,7 @@ const Errand kErrands[] = {
     {"DefenceAbroad", {"26", "28", "24"}, &B::completeSave, &B::synchronise},
     {"Withdrawal", {"12"}, &B::emptyCastle, &B::synchronise},
     {"WithdrawalAbroad", {"27"}, &B::emptyCastleAtTheTop, &B::synchronise},
-    {"Downloads", {"enemy2.plist", "enemy2.png"}, &B::lostFiles, &B::synchronise},
+    {"Downloads", {"enemy2.png", "enemy2.plist"}, &B::lostFiles, &B::synchronise},
     {"Registration", {"1", "2"}, &B::nobodyYet, &B::synchronise},
     {"AttackMenu", {"29", "19", "21", "20"}, &B::completeSave, &B::claimEventReward},
     {"Opponent", {"7", "8"}, &B::middleSave, &B::seekAtHome},

@@ -60,6 +60,12 @@ protected:
     std::string oldDatabase;
 };
 
+TEST_F(MigrationFetch, AnExportWithAnotherUserNumberChangesNothing) {
+    download(R"(<root><int name="uid" value="2147483647"/></root>)", oldDatabase);
+    EXPECT_FALSE(migration::importSave(migration::Content::Both, oldId));
+    expectSaveOf("player", 1);
+}
+
 TEST_F(MigrationFetch, BadInputIsNotSent) {
     const std::array<std::string, 3> cases[] = {{"123456789", "", "ID過長"},
                                                 {"3b-9", "", "ID中含有英數字以外的文字"},

@@ -137,6 +137,7 @@ TEST_F(MigrationSubmit, AFailedStepEndsTheChainAndTheFormCanBeSentAgain) {
                           {.step = kUpload, .reply = names, .status = 500},
                           {kRegister, "-9999", "現在伺服器維修中"},
                           {.step = kRegister, .reply = "1", .status = 500}};
+    wire.fail(kSubmit);
     openSubmitDialog();
     submit();
     for (const Case& failure : cases) {

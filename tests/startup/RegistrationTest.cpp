@@ -8,6 +8,7 @@ namespace vexhold {
 namespace {
 
 using namespace engine;
+using namespace std::string_literals;
 using namespace testing;
 
 class Registration : public test::Online {
@@ -58,7 +59,7 @@ TEST_F(Registration, EveryFailureStartsOverAndNoneBlanksTheIdentity) {
     wire.fail("2");
     pressOk();
     untilError(403);
-    for (const char* reply : {"-1", "2"}) {
+    for (const std::string& reply : {"-1"s, "2"s, "2," + std::string(100'000, 'k')}) {
         wire.answer("2", reply);
         pressOk();
         untilError(404);

@@ -4,11 +4,13 @@
 #include <tinyxml2.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "core/Common.h"
 #include "core/DB.h"
 #include "core/GuardedWrite.h"
 #include "core/InterfaceJNI.h"
+#include "core/PlayerId.h"
 #include "core/Pref.h"
 #include "core/Sql.h"
 #include "engine/system/Files.h"
@@ -31,6 +33,17 @@ const tinyxml2::XMLElement* loadExport(tinyxml2::XMLDocument& document) {
     const bool loaded =
         document.LoadFile(files::writablePath(kFetchedExportFile).c_str()) == tinyxml2::XML_SUCCESS;
     return loaded ? document.FirstChildElement("root") : nullptr;
+}
+
+/// A garbled user number would replace this device's player by one whom the server does not know.
+bool namesAnotherPlayer(const tinyxml2::XMLElement& root, const std::string& id) {
+    for (auto* element = root.FirstChildElement("int"); element;
+         element = element->NextSiblingElement("int")) {
+        const char* value = element->Attribute("value");
+        if (!value || !element->Attribute("name", pref::uid.name)) continue;
+        return std::strtoll(id.c_str(), nullptr, 16) != kPlayerIdBase - 1LL * Common::toInteger(value);
+    }
+    return false;
 }
 
 bool isPlayerDatabase(const char* fileName) {
@@ -87,6 +100,7 @@ bool importSave(Content content, const std::string& id) {
     tinyxml2::XMLDocument document;
     const tinyxml2::XMLElement* root = withPreferences ? loadExport(document) : nullptr;
     if ((withPreferences && !root) || (withDatabase && !isPlayerDatabase(kFetchedDatabaseFile))) return false;
+    if (root && namesAnotherPlayer(*root, id)) return false;
 
     const int earlierImport = pref::migration_import.get();
     const std::string earlierId = pref::migration_id.get();
