@@ -60,10 +60,13 @@ protected:
     std::string oldDatabase;
 };
 
-TEST_F(MigrationFetch, AnExportWithAnotherUserNumberChangesNothing) {
-    download(R"(<root><int name="uid" value="2147483647"/></root>)", oldDatabase);
-    EXPECT_FALSE(migration::importSave(migration::Content::Both, oldId));
-    expectSaveOf("player", 1);
+TEST_F(MigrationFetch, AGarbledExportChangesNothing) {
+    for (const std::string garbled : {R"(name="uid" value="2147483647")", R"(name="maxfloor" value="99")",
+                                      R"(name="flagitious" value="0")", R"(name="kingno" value="-1")"}) {
+        download("<root><int " + garbled + "/></root>", oldDatabase);
+        EXPECT_FALSE(migration::importSave(migration::Content::Both, oldId)) << garbled;
+        expectSaveOf("player", 1);
+    }
 }
 
 TEST_F(MigrationFetch, BadInputIsNotSent) {

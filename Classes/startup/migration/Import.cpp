@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 #include "core/Common.h"
 #include "core/DB.h"
@@ -35,15 +36,24 @@ const tinyxml2::XMLElement* loadExport(tinyxml2::XMLDocument& document) {
     return loaded ? document.FirstChildElement("root") : nullptr;
 }
 
-/// A garbled user number would replace this device's player by one whom the server does not know.
-bool namesAnotherPlayer(const tinyxml2::XMLElement& root, const std::string& id) {
+std::optional<int> exported(const tinyxml2::XMLElement& root, pref::Int key) {
     for (auto* element = root.FirstChildElement("int"); element;
          element = element->NextSiblingElement("int")) {
         const char* value = element->Attribute("value");
-        if (!value || !element->Attribute("name", pref::uid.name)) continue;
-        return std::strtoll(id.c_str(), nullptr, 16) != kPlayerIdBase - 1LL * Common::toInteger(value);
+        if (value && element->Attribute("name", key.name)) return Common::toInteger(value);
     }
-    return false;
+    return std::nullopt;
+}
+
+/// A garbled export would replace this device's player by one whom the server does not know, or whose
+/// castle it turns down at every login.
+bool isGarbled(const tinyxml2::XMLElement& root, const std::string& id) {
+    constexpr int kMostFloors = 5;
+    const auto uid = exported(root, pref::uid);
+    const int floors = exported(root, pref::maxfloor).value_or(1);
+    return (uid && std::strtoll(id.c_str(), nullptr, 16) != kPlayerIdBase - 1LL * *uid) ||
+           exported(root, pref::flagitious).value_or(1) < 1 || exported(root, pref::kingno).value_or(0) < 0 ||
+           floors < 1 || floors > kMostFloors;
 }
 
 bool isPlayerDatabase(const char* fileName) {
@@ -100,7 +110,7 @@ bool importSave(Content content, const std::string& id) {
     tinyxml2::XMLDocument document;
     const tinyxml2::XMLElement* root = withPreferences ? loadExport(document) : nullptr;
     if ((withPreferences && !root) || (withDatabase && !isPlayerDatabase(kFetchedDatabaseFile))) return false;
-    if (root && namesAnotherPlayer(*root, id)) return false;
+    if (root && isGarbled(*root, id)) return false;
 
     const int earlierImport = pref::migration_import.get();
     const std::string earlierId = pref::migration_id.get();
