@@ -22,6 +22,9 @@ enum Tag { kStripTag = 351, kIconsTag, kCardTag, kDraggedTag = 410 };
 
 constexpr int kButtonPriority = MonsterResume::kPriority - 1;
 constexpr ui::Face kDismiss{"button10_1.png", "button10_2.png", ui::Pressed::Shifted};
+/// On a short screen the hammer strip takes the top 50 points, and the card stands with its top edge
+/// under it.
+constexpr float kShortCardLift = 15;
 
 /// A hammer gives the personality of its own number, except the one that draws an ordinary personality.
 Personality personalityFrom(int itemno) {
@@ -73,8 +76,9 @@ void MonsterResume::showCard(bool popIn) {
     clearPage();
     const OwnedMonster monster = DB::getMonsList(listNo).value_or(OwnedMonster{});
     const MonsterKind kind = DB::getMonsterDataZukan(monster.monsterno);
-    const auto card =
-        ui::monsterCard(page, kind, {.tag = kCardTag, .traits = traitsOf(kind, monster.personality)});
+    const auto card = ui::monsterCard(
+        page, kind,
+        {.tag = kCardTag, .traits = traitsOf(kind, monster.personality), .shortLift = kShortCardLift});
     card.button(ui::kClose, ui::kCardClosePlace, onClose, kButtonPriority);
     card.button(kDismiss, {card.size().width / 2 - 50, -150}, onDismiss, kButtonPriority);
     if (popIn) {
@@ -103,7 +107,7 @@ void MonsterResume::addHammerStrip() {
 
     const auto resumeScroll = ScrollView::create({320, 60}, ScrollView::Direction::Horizontal, icons);
     resumeScroll->setTouchPriority(kButtonPriority);
-    // A short screen has no room above the card; any lower and the hammers would hide its name and stars.
+    // A short screen has no room above the card; the card stands lower instead.
     page.add(resumeScroll,
              {.at = {0, windowSize().height - ui::byHeight(80, 50)}, .z = 100, .tag = kStripTag});
 }
@@ -130,7 +134,7 @@ void MonsterResume::onTouchEnded(const Touch&) {
     const auto hammer = std::exchange(dragged, nullptr);
     if (!hammer) return;
     hammer->removeFromParent();
-    // On a short screen the strip lies on the card, and scrolling it must not count as a drop.
+    // On a short screen the drop line would cross the strip, and scrolling it must not count as a drop.
     const float dropLine =
         std::min(page.child(kCardTag)->position().y + 194, page.child(kStripTag)->position().y);
     if (hammer->position().y < dropLine) {

@@ -57,8 +57,8 @@ void addRarityStars(const Popup& popup, int rare, float y) {
 }
 
 Popup monsterCard(Node& backdrop, const MonsterKind& kind, const CardLook& look) {
-    const Popup card =
-        Popup::plain("rireki.png", backdrop, {.at = fromCentre(0, byHeight(0, 40)), .tag = look.tag});
+    const Popup card = Popup::plain("rireki.png", backdrop,
+                                    {.at = fromCentre(0, byHeight(0, look.shortLift)), .tag = look.tag});
     const CardTraits traits = look.traits.value_or(CardTraits{.speed = kind.speed});
     addHeading(card, kind, look.nicknameCaptionX);
     addValue(card, kind.hp, {-70, 52}, traits.hp, traits.bonusX);

@@ -27,6 +27,9 @@ struct CardLook {
     /// None for the card of a kind, as the encyclopedia shows it.
     std::optional<CardTraits> traits;
     float nicknameCaptionX = -28;
+    /// How far above the window's centre the card stands on a short screen, which keeps its close button
+    /// clear of the bottom edge.
+    float shortLift = 40;
 };
 
 inline constexpr int kCardThumbnailTag = 354;
