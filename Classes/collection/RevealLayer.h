@@ -59,7 +59,7 @@ private:
     void getListView();
     void setStamp(engine::Point at);
     void pushSNSBtn(InterfaceJNI::ShareApp app);
-    void pushSaveButton();
+    void pushSaveButton(engine::Point noticeAt);
     void closeModalBtn();
 
     Staging staging;

@@ -74,10 +74,12 @@ void RevealLayer::downDetail() {
     Common::soundData(Sound::PageTurn);
 
     if (ui::isTall()) {
-        const ui::Popup window(backdrop);
         ui::addShareRow(
-            window, window.belowTop(50), [this](ui::ShareApp app) { pushSNSBtn(app); },
-            staging.canSave ? ui::button(ui::kSaveIcon, [this] { pushSaveButton(); }) : nullptr);
+            card, ui::kCardSharePlace, [this](ui::ShareApp app) { pushSNSBtn(app); },
+            staging.canSave
+                ? ui::button(ui::kSaveIcon,
+                             [this, noticeAt = ui::cardNoticePlace(card)] { pushSaveButton(noticeAt); })
+                : nullptr);
     }
 
     card.node().setVisible(false);
@@ -112,8 +114,8 @@ void RevealLayer::pushSNSBtn(ui::ShareApp app) {
     ui::shareScreen(app, ui::kShareCatchLine + ("僱傭了[" + hired.front().kind.name + "]部下\n"));
 }
 
-void RevealLayer::pushSaveButton() {
-    ui::savePicture(*this, kSavedTag);
+void RevealLayer::pushSaveButton(Point noticeAt) {
+    ui::savePicture(*this, kSavedTag, {}, noticeAt);
 }
 
 }  // namespace vexhold

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <set>
 #include <string>
 
@@ -57,9 +58,10 @@ private:
     void selectMonsBtn(const MonsterKind& monster);
     void selectBrainwashBtn(const EnemyKind& hero);
     void selectKingBtn(const KingKind& costume);
-    void addShareRow(const ui::Popup& popup, engine::Point at, const std::string& text);
+    void addShareRow(const ui::Popup& popup, engine::Point at, const std::string& text,
+                     std::optional<engine::Point> noticeAt = {});
     void addCloseButton(const ui::Popup& popup, engine::Point at);
-    void pushSaveButton();
+    void pushSaveButton(std::optional<engine::Point> noticeAt);
     void PushTarvoBtn();
     void closeModalBtn();
 

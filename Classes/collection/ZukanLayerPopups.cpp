@@ -100,12 +100,12 @@ void ZukanLayer::pushPhotoBtn(int photo) {
 }
 
 void ZukanLayer::selectMonsBtn(const MonsterKind& monster) {
-    Node& backdrop = openBackdrop();
-    addCloseButton(ui::monsterCard(backdrop, monster), ui::kCardClosePlace);
+    const auto card = ui::monsterCard(openBackdrop(), monster);
+    addCloseButton(card, ui::kCardClosePlace);
     if (!ui::isTall()) return;
-    const ui::Popup window(backdrop);
-    addShareRow(window, window.belowTop(50),
-                fmt::sprintf("%s僱傭了[綽號：%s]部下\n", ui::kShareCatchLine, monster.rname));
+    addShareRow(card, ui::kCardSharePlace,
+                fmt::sprintf("%s僱傭了[綽號：%s]部下\n", ui::kShareCatchLine, monster.rname),
+                ui::cardNoticePlace(card));
 }
 
 void ZukanLayer::selectBrainwashBtn(const EnemyKind& hero) {
@@ -122,17 +122,19 @@ void ZukanLayer::selectKingBtn(const KingKind& costume) {
     addCloseButton(card, {0, ui::byHeight(-200, -160)});
 }
 
-void ZukanLayer::addShareRow(const ui::Popup& popup, Point at, const std::string& text) {
+void ZukanLayer::addShareRow(const ui::Popup& popup, Point at, const std::string& text,
+                             std::optional<Point> noticeAt) {
     const auto pushSNSBtn = [text](ui::ShareApp app) { ui::shareScreen(app, text); };
-    ui::addShareRow(popup, at, pushSNSBtn, ui::button(ui::kSaveIcon, [this] { pushSaveButton(); }));
+    ui::addShareRow(popup, at, pushSNSBtn,
+                    ui::button(ui::kSaveIcon, [this, noticeAt] { pushSaveButton(noticeAt); }));
 }
 
 void ZukanLayer::addCloseButton(const ui::Popup& popup, Point at) {
     popup.button(ui::kClose, at, [this] { closeModalBtn(); });
 }
 
-void ZukanLayer::pushSaveButton() {
-    ui::savePicture(*this, kSavedNoticeTag);
+void ZukanLayer::pushSaveButton(std::optional<Point> noticeAt) {
+    ui::savePicture(*this, kSavedNoticeTag, {}, noticeAt);
 }
 
 void ZukanLayer::PushTarvoBtn() {

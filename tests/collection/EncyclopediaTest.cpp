@@ -168,7 +168,7 @@ TEST_F(Encyclopedia, OnAShortScreenTheSavedNoticeClosesWithoutSharing) {
     press("thumbnail_akuji001.png");
     press("sns_icon4.png");
     FakeHost host;
-    tap(ui::fromCentre(20, -53));
+    press(kClose);
     EXPECT_FALSE(showsText("圖像的保存完畢"));
     EXPECT_THAT(host.calls, IsEmpty());
 }

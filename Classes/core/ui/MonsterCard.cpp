@@ -56,6 +56,11 @@ void addRarityStars(const Popup& popup, int rare, float y) {
     }
 }
 
+Point cardNoticePlace(const Popup& card) {
+    constexpr float kAboveTheRow = 122;
+    return card.node().position() + Point{0, kCardSharePlace.y + kAboveTheRow};
+}
+
 Popup monsterCard(Node& backdrop, const MonsterKind& kind, const CardLook& look) {
     const Popup card = Popup::plain("rireki.png", backdrop,
                                     {.at = fromCentre(0, byHeight(0, look.shortLift)), .tag = look.tag});

@@ -35,6 +35,12 @@ struct CardLook {
 inline constexpr int kCardThumbnailTag = 354;
 /// Where every card has its close button, which the screen adds.
 inline constexpr engine::Point kCardClosePlace{0, -200};
+/// Where a card that can be shared has its share row, which the screen adds: between the values and the
+/// description.
+inline constexpr engine::Point kCardSharePlace{0, -34};
+
+/// Where the notice of a saved picture stands over a card: on its heading, clear of its share row.
+engine::Point cardNoticePlace(const Popup& card);
 
 /// Five stars at that height, `rare` of them gold.
 void addRarityStars(const Popup& popup, int rare, float y);

@@ -38,7 +38,7 @@ void shareScreen(ShareApp app, const std::string& text, const std::string& file)
     share(app, text, captureScreen(file));
 }
 
-void savePicture(Node& screen, int noticeTag, std::function<void()> onClose) {
+void savePicture(Node& screen, int noticeTag, std::function<void()> onClose, std::optional<Point> at) {
     // The share row stays within reach under the notice, and an earlier notice is no part of the picture.
     screen.removeChildByTag(noticeTag);
     const std::string path = captureScreen("vexhold_screenshot.png");
@@ -48,9 +48,11 @@ void savePicture(Node& screen, int noticeTag, std::function<void()> onClose) {
             screen.removeChildByTag(noticeTag);
         };
     }
-    const auto notice = Popup::plain(Frame::A, screen, {.at = fromCentre(0, 20), .z = 104, .tag = noticeTag});
+    // A popup's share row stands higher on a short screen.
+    const Point place = at.value_or(fromCentre(0, byHeight(20, 52)));
+    const auto notice = Popup::plain(Frame::A, screen, {.at = place, .z = 104, .tag = noticeTag});
     notice.text("圖像的保存完畢", bold(18, kRustRed), {0, 20});
-    // Ahead of the share buttons, which reach under it on a short screen.
+    // Ahead of the share buttons.
     notice.button(kClose, notice.aboveBottom(40), std::move(onClose), kPopupExtraPriority);
     InterfaceJNI::saveScreenShot(path);
 }

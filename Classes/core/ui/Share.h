@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "core/InterfaceJNI.h"
@@ -30,6 +31,9 @@ void shareScreen(ShareApp app, const std::string& text,
 
 /// Plays the select sound, puts a picture of the screen into the gallery and says so in a notice with that
 /// tag. The notice's button plays the back sound and removes it, unless the screen has its own `onClose`.
-void savePicture(engine::Node& screen, int noticeTag, std::function<void()> onClose = {});
+/// The notice stands a little above the window's centre unless the screen names a place `at`, clear of
+/// the share buttons that stay within reach under it.
+void savePicture(engine::Node& screen, int noticeTag, std::function<void()> onClose = {},
+                 std::optional<engine::Point> at = {});
 
 }  // namespace vexhold::ui
