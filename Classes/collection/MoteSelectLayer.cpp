@@ -69,9 +69,11 @@ MoteSelectLayer::MoteSelectLayer() {
 
 void MoteSelectLayer::showBrides() {
     if (talkLayer) talkLayer->removeFromParent();
-    talkLayer = &ui::backdrop(*this, {.z = kBackdropZ}, ui::Shade::Clear);
+    // A short screen has no room for the panel between the bars, which it shades instead.
+    talkLayer = &ui::backdrop(*this, {.z = kBackdropZ}, ui::isTall() ? ui::Shade::Clear : ui::Shade::Dark);
     const auto panel = ui::Popup::plain(Frame::B, *talkLayer, {.tag = kPanelTag});
-    panel.picture("ribbon_mote.png", panel.belowTop(-20));
+    // Over the frame's top edge on a short screen, below the charm level in the status bar.
+    panel.picture("ribbon_mote.png", panel.belowTop(ui::byHeight(-20, 3)));
     panel.text("選擇自己喜歡的姑娘哦！", ui::bold(14, kRustRed), {0, 120});
 
     for (const charm::Bride& bride : charm::kBrides) {

@@ -19,14 +19,15 @@ StoryLayer::StoryLayer() {
 void StoryLayer::addThroneRoom(std::string_view throne) {
     add(Sprite::create("pole.png"),
         {.at = {windowCentre().x, windowSize().height + 40}, .anchor = anchor::top});
-    add(Sprite::create(throne), {.at = ui::fromCentre(0, ui::byHeight(90, 50)), .anchor = anchor::bottom});
+    add(Sprite::create(throne),
+        {.at = ui::fromCentre(0, ui::byHeight(90, 50) + stageLift()), .anchor = anchor::bottom});
 }
 
 void StoryLayer::addDialogue() {
     king = &addKing(*this);
     advisor = &addPartner(*this, charm::kAdvisor);
     talkLayer = &ui::backdrop(*this, {.z = kBackdropZ}, ui::Shade::Clear);
-    talkPanel = &ui::Popup::plain(Frame::A, *talkLayer, {.at = ui::fromCentre(0, -60)}).node();
+    talkPanel = &ui::Popup::plain(Frame::A, *talkLayer, {.at = ui::fromCentre(0, stageLift() - 60)}).node();
 }
 
 King& StoryLayer::addKing(Node& parent) {
@@ -34,11 +35,11 @@ King& StoryLayer::addKing(Node& parent) {
     if (!figure) figure = make<King>();
     figure->kingno = 1;
     figure->kingMove(1);
-    return parent.add(figure, {.at = ui::fromCentre(60, 80)});
+    return parent.add(figure, {.at = ui::fromCentre(60, 80 + stageLift())});
 }
 
 Monsters& StoryLayer::addPartner(Node& parent, int monsterno) {
-    Monsters& partner = parent.add(figureOf(monsterno), {.at = ui::fromCentre(-60, 80)});
+    Monsters& partner = parent.add(figureOf(monsterno), {.at = ui::fromCentre(-60, 80 + stageLift())});
     partner.setFlipX(true);
     return partner;
 }

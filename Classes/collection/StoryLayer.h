@@ -6,6 +6,7 @@
 #include "core/King.h"
 #include "core/Monsters.h"
 #include "core/ui/Popup.h"
+#include "core/ui/Screen.h"
 
 namespace vexhold {
 
@@ -20,6 +21,9 @@ protected:
     static constexpr int kBackdropZ = 24;
 
     StoryLayer();
+
+    /// On a short screen the panel keeps clear of the menu bar, and the room stands higher with it.
+    static float stageLift() { return ui::byHeight(0, 20); }
 
     void addThroneRoom(std::string_view throne);
     /// Brings on the king, the advisor and the panel, whose backdrop shields the bars.
