@@ -16,6 +16,7 @@ using namespace engine;
 namespace {
 
 constexpr int kListTag = 101;
+constexpr int kShadeTag = 302;
 constexpr int kMaxQuantity = 10;
 
 }  // namespace
@@ -47,9 +48,10 @@ void ShopLayer::pushTabBtn(ShopTab tab) {
 void ShopLayer::showOffer(const Offer& offer) {
     const int total = offer.price * offer.quantity;
     const bool affordable = pref::point.get() >= total;
-    const Placement placement{.z = 23, .tag = kPopupTag};
-    const auto popup = affordable ? ui::Popup::framed(Frame::B, *this, placement)
-                                  : ui::Popup::closable(Frame::B, *this, placement);
+    // A short screen has no room for frame B between the bars, so the popup shades them, and not the king who
+    // peeks over it.
+    if (!ui::isTall()) ui::backdrop(*this, {.z = 21, .tag = kShadeTag});
+    const auto popup = ui::Popup::framed(Frame::B, *this, {.z = 23, .tag = kPopupTag});
     popup.text(offer.name, ui::bold(20, kInk), {0, 120});
     popup.picture(offer.picture, {offer.onMore ? -30 : 0, 50});
     if (offer.onMore) {
@@ -66,6 +68,10 @@ void ShopLayer::showOffer(const Offer& offer) {
         popup.text("金幣（G）不足", offer.boldShortage ? ui::bold(16, kAlertRed) : ui::regular(16, kAlertRed),
                    {0, -90});
         popup.goldHeld({0, -120}, [this] { addPoint(); });
+        // In the frame's corner, as a closable popup has it; that one's own would leave the shade behind.
+        const Size frame = popup.size();
+        popup.button(ui::kCross, popup.fromCorner({frame.width - 20, frame.height - 20}),
+                     [this] { closeOffer(); });
     }
 }
 
@@ -92,7 +98,14 @@ void ShopLayer::showRefusal(const char* title, const std::string& reason) {
 
 void ShopLayer::closePopup() {
     removeChildByTag(kPopupTag);
+    removeChildByTag(kShadeTag);
     removeChildByTag(kKingTag);
+}
+
+void ShopLayer::closeOffer() {
+    Common::soundData(Sound::Back);
+    removeChildByTag(kPopupTag);
+    removeChildByTag(kShadeTag);
 }
 
 void ShopLayer::pushItemNGBtn() {

@@ -59,6 +59,8 @@ private:
     void showPurchased(const std::string& name, const std::string& picture, ShopTab tab);
     void showRefusal(const char* title, const std::string& reason);
     void closePopup();
+    /// The cross of a popup that cannot be paid for: the king stays.
+    void closeOffer();
     void pushItemNGBtn();
     void addPoint();
 };
