@@ -54,7 +54,8 @@ Popup Popup::plain(std::string_view picture, Node& parent, const Placement& plac
 }
 
 Popup Popup::tutorial(Node& parent, const Placement& placement, bool withAdvisor) {
-    Popup popup = plain(Frame::A, parent, atUnlessPlaced(placement, fromCentre(0, byHeight(-40, -80))));
+    // Just clear of the menu bar on a short screen.
+    Popup popup = plain(Frame::A, parent, atUnlessPlaced(placement, fromCentre(0, -40)));
     if (withAdvisor) popup.advisor();
     return popup;
 }
