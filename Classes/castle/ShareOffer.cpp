@@ -63,6 +63,8 @@ void ShareOffer::fireUpdate() {
 void ShareOffer::firePushBtn() {
     if (child(kExplanationTag)) return;
     unschedule(&ShareOffer::fireUpdate);
+    // The explanation carries the fire in its corner, and the icon would lie under it.
+    child(kFireMenuTag)->setVisible(false);
     const Pitch& pitch = pitchOf(fireKind);
     const auto popup = ui::Popup::plain(Frame::A, *this, {.z = 100, .tag = kExplanationTag});
     popup.picture(firePicture(1), popup.size().centre() - Point{20, 0});
