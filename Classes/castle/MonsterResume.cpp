@@ -22,8 +22,8 @@ enum Tag { kStripTag = 351, kIconsTag, kCardTag, kDraggedTag = 410 };
 
 constexpr int kButtonPriority = MonsterResume::kPriority - 1;
 constexpr ui::Face kDismiss{"button10_1.png", "button10_2.png", ui::Pressed::Shifted};
-/// On a short screen the hammer strip takes the top 50 points, and the card stands with its top edge
-/// under it.
+/// On a short screen the hammer strip takes the top 50 points, and the card stands with its top edge under
+/// it; the dismiss button stands a little higher on it, clear of the menu bar.
 constexpr float kShortCardLift = 15;
 
 /// A hammer gives the personality of its own number, except the one that draws an ordinary personality.
@@ -80,7 +80,7 @@ void MonsterResume::showCard(bool popIn) {
         page, kind,
         {.tag = kCardTag, .traits = traitsOf(kind, monster.personality), .shortLift = kShortCardLift});
     card.button(ui::kClose, ui::kCardClosePlace, onClose, kButtonPriority);
-    card.button(kDismiss, {card.size().width / 2 - 50, -150}, onDismiss, kButtonPriority);
+    card.button(kDismiss, {card.size().width / 2 - 50, ui::byHeight(-150, -140)}, onDismiss, kButtonPriority);
     if (popIn) {
         card.node().setScale(0.4f);
         card.node().runAction(act::sequence({act::scaleTo(0.2f, 1.2f), act::scaleTo(0.1f, 1)}));

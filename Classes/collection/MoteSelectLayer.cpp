@@ -147,7 +147,8 @@ void MoteSelectLayer::setPhotoView(int photo) {
     Menu& ways = ui::addColumn(
         *talkLayer,
         {offer("button_motestart.png", WayOn::AnotherCycle), offer("button_restart.png", WayOn::Restart)},
-        {.at = ui::fromCentre(0, -120), .priority = kAnswerPriority, .padding = 10});
+        // Clear of the menu bar on a short screen.
+        {.at = ui::fromCentre(0, ui::byHeight(-120, -90)), .priority = kAnswerPriority, .padding = 10});
     ui::showAfter(ways, 3);
 }
 

@@ -50,8 +50,9 @@ void ZukanLayer::selectFlagisiousBtn(int level) {
         ui::Popup::plain(Frame::B, openBackdrop(), {.at = framePlace(), .tag = kLevelFrameTag});
     const float rightEdge = popup.size().width / 2;
     if (side == Side::Hidden && unlocked(ZukanType::Photo).contains(level)) {
+        // Lower on a short screen, where the frame stands higher, so as to keep off the status bar.
         popup.button(
-            ui::Face{"icon_camera.png"}.shifted(), {rightEdge - 40, 120},
+            ui::Face{"icon_camera.png"}.shifted(), {rightEdge - 40, ui::byHeight(120, 104)},
             [this, level] { pushPhotoBtn(level); }, kPopupExtraPriority);
     }
     describeLevel(popup, level, 1);
