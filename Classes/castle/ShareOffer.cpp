@@ -42,8 +42,9 @@ ShareOffer::ShareOffer(Kind kind, std::function<void()> onBoost)
     fire = &ui::addButton(
         *this, ui::Face{firePicture(1)}, [this] { firePushBtn(); },
         {.at = ui::fromCentre(kOrbit, 0), .z = 60, .tag = kFireMenuTag, .priority = kPopupExtraPriority});
+    // Just above the menu bar.
     ui::addButton(*this, ui::kSkip.shifted(), [this] { tweetViewCloseBtn(); },
-                  {.at = {windowSize().width - 50, 100}, .priority = kPopupExtraPriority});
+                  {.at = {windowSize().width - 50, 116}, .priority = kPopupExtraPriority});
     schedule(&ShareOffer::fireUpdate, kFlickerSeconds);
 }
 

@@ -58,10 +58,12 @@ KingEditLayer::KingEditLayer() : costumes(DB::getKingList()) {
 void KingEditLayer::addStage() {
     stage = &add(Sprite::create("curtainstage.png"), {.at = ui::fromCentre(0, 50)});
     const Size size = stage->contentSize();
-    ui::addRow(*stage,
-               {triangle(false, [this] { pushSankakuBtn(Direction::Previous); }),
-                triangle(true, [this] { pushSankakuBtn(Direction::Next); })},
-               {.at = {size.width / 2, size.height + ui::byHeight(100, 60)}, .padding = 60});
+    ui::addRow(
+        *stage,
+        {triangle(false, [this] { pushSankakuBtn(Direction::Previous); }),
+         triangle(true, [this] { pushSankakuBtn(Direction::Next); })},
+        // In front of the curtains, which hide them while they are closed, as the arrows still work then.
+        {.at = {size.width / 2, size.height + ui::byHeight(100, 60)}, .z = 40, .padding = 60});
     showKing(pref::kingno.get());
 
     Node& rail =
