@@ -6,10 +6,13 @@
 #include <iostream>
 #include <set>
 
+#include "castle/MainGameLayer.h"
 #include "collection/ScoutLayer.h"
 #include "collection/ShopLayer.h"
+#include "core/Common.h"
 #include "core/GuardedWrite.h"
 #include "core/Pref.h"
+#include "core/Random.h"
 #include "core/Settings.h"
 #include "raids/AttackLayer.h"
 #include "startup/OtherLayer.h"
@@ -76,6 +79,9 @@ protected:
         EXPECT_TRUE(showsText(text)) << popup;
         const std::string where = fmt::format("{} {}, {}: ", GetParam() ? "Short" : "Tall", screen(), popup);
         for (const std::string& fault : test::layoutFaults()) faults.insert(where + fault);
+        if (const char* folder = std::getenv("LAYOUT_SHOTS")) {
+            shot(fmt::format("{}/{}-{}-{}.png", folder, GetParam() ? "short" : "tall", screen(), popup));
+        }
     }
 
     std::set<std::string> faults;
@@ -150,6 +156,35 @@ TEST_P(LayoutOfPopups, OfTheLottery) {
     open<ScoutLayer>();
     press("titlebar13_1.png");
     look("a shortage of tickets", "沒有招募券");
+}
+
+TEST_P(LayoutOfPopups, OfTheCastle) {
+    // The first visit settles what happened while away.
+    open(MainGameLayer::scene());
+    {
+        // The draw that brings the offer of more heroes.
+        const draw::Override luck([] { return 0.5f; });
+        open(MainGameLayer::scene());
+    }
+    look("an offer to share", "");
+
+    // Keeps the castle's offer to share out of the way.
+    pref::snsfire1time.set(Common::nowDateStr());
+    open(MainGameLayer::scene());
+    drag(kFirstThumbnail, {40, 80});
+    look("a dismissal", "解僱");
+
+    open(MainGameLayer::scene());
+    hold(kFirstThumbnail, 1.5);
+    drag({33, engine::windowSize().height - 35}, {160, 300});
+    look("a hammer's question", "");
+}
+
+TEST_P(LayoutOfPopups, OfALockedBar) {
+    setGuarded(pref::flagitious, 9);
+    open<AttackLayer>();
+    press("titlebar01_1.png");
+    look("a lock", "為止還有");
 }
 
 INSTANTIATE_TEST_SUITE_P(Layout, LayoutOfPopups, Bool(),
