@@ -158,7 +158,8 @@ private:
     void showLevel(bool charm);
     static void kingFlagitiousSound(bool charm);
     static void kingPushSNSBtn(ui::ShareApp app);
-    void kingPushSaveButton();
+    /// `store` is the level's link to the store, if it has one.
+    void kingPushSaveButton(const engine::Node* store);
     static void kingPushTarvoBtn();
     void kingFlagitiousClose();
     void kingFlagitiousMax();

@@ -104,12 +104,13 @@ void MainGameLayer::showLevel(bool charm) {
     popup.text(fmt::sprintf(ladder.heading, level), ui::bold(20, kAlertRed), {0, 120});
     popup.text(ladder.title.get(), ui::bold(12, kInk), {0, 86});
     popup.picture(fmt::sprintf(ladder.picture, level), {0, 0});
+    const MenuItem* store = nullptr;
     if (!charm && (level == 40 || level == 61)) {
-        popup.button(ui::Face{"who.png"}, {popup.size().width / 2 - 20, 0}, kingPushTarvoBtn,
-                     kPopupExtraPriority);
+        store = &popup.button(ui::Face{"who.png"}, {popup.size().width / 2 - 20, 0}, kingPushTarvoBtn,
+                              kPopupExtraPriority);
     }
     ui::addShareRow(popup, {0, -110}, kingPushSNSBtn,
-                    ui::button(ui::kSaveIcon, [this] { kingPushSaveButton(); }));
+                    ui::button(ui::kSaveIcon, [this, store] { kingPushSaveButton(store); }));
     popup.button(ui::kClose, {0, ui::byHeight(-200, -180)}, [this] { kingFlagitiousClose(); });
 
     popup.node().setVisible(false);
@@ -128,8 +129,11 @@ void MainGameLayer::kingPushSNSBtn(ui::ShareApp app) {
     ui::shareScreen(app, fmt::format("\n{}{}\n{}\n", ladder.name, ladder.level.get(), ladder.title.get()));
 }
 
-void MainGameLayer::kingPushSaveButton() {
-    ui::savePicture(*this, CastleTag::PictureSaved, [this] { kingFlagitiousClose(); });
+void MainGameLayer::kingPushSaveButton(const Node* store) {
+    // The notice would hide the link to the store.
+    const auto place = store ? std::optional(ui::noticeAbove(*store)) : std::nullopt;
+    ui::savePicture(
+        *this, CastleTag::PictureSaved, [this] { kingFlagitiousClose(); }, place);
 }
 
 void MainGameLayer::kingPushTarvoBtn() {

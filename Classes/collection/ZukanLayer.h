@@ -53,7 +53,8 @@ private:
     engine::Node& openBackdrop();
     void selectFlagisiousBtn(int level);
     void selectFlagisiousMaxBtn(int level);
-    void describeLevel(const ui::Popup& popup, int level, float pictureScale);
+    void describeLevel(const ui::Popup& popup, int level, float pictureScale,
+                       std::optional<engine::Point> noticeAt = {});
     void pushPhotoBtn(int photo);
     void selectMonsBtn(const MonsterKind& monster);
     void selectBrainwashBtn(const EnemyKind& hero);

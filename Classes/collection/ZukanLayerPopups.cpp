@@ -55,11 +55,14 @@ void ZukanLayer::selectFlagisiousBtn(int level) {
             ui::Face{"icon_camera.png"}.shifted(), {rightEdge - 40, ui::byHeight(120, 104)},
             [this, level] { pushPhotoBtn(level); }, kPopupExtraPriority);
     }
-    describeLevel(popup, level, 1);
+    std::optional<Point> noticeAt;
     if (side == Side::Normal && (level == 40 || level == 61)) {
-        popup.button(
+        const MenuItem& store = popup.button(
             {"who.png"}, {rightEdge - 20, 0}, [this] { PushTarvoBtn(); }, kPopupExtraPriority);
+        // The notice of a saved picture would hide the link.
+        noticeAt = ui::noticeAbove(store);
     }
+    describeLevel(popup, level, 1, noticeAt);
 }
 
 void ZukanLayer::selectFlagisiousMaxBtn(int level) {
@@ -78,12 +81,13 @@ void ZukanLayer::selectFlagisiousMaxBtn(int level) {
     describeLevel(popup, level, 0.5f);
 }
 
-void ZukanLayer::describeLevel(const ui::Popup& popup, int level, float pictureScale) {
+void ZukanLayer::describeLevel(const ui::Popup& popup, int level, float pictureScale,
+                               std::optional<Point> noticeAt) {
     popup.text(fmt::sprintf(side == Side::Hidden ? "魅力值Lv. %d" : "惡名Lv. %d", level),
                ui::bold(20, kAlertRed), {0, 120});
     popup.text(levelTitle(side, level), ui::bold(12, kInk), {0, 86});
     popup.picture(levelPicture(side, level), {0, 0}).setScale(pictureScale);
-    addShareRow(popup, {0, -110}, levelShareText(side, level));
+    addShareRow(popup, {0, -110}, levelShareText(side, level), noticeAt);
     addCloseButton(popup, {0, -200});
 }
 

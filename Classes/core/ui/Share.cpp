@@ -2,6 +2,7 @@
 
 #include "core/Common.h"
 #include "core/ui/Screen.h"
+#include "engine/Director.h"
 
 namespace vexhold::ui {
 
@@ -36,6 +37,12 @@ void share(ShareApp app, const std::string& text, const std::string& picturePath
 
 void shareScreen(ShareApp app, const std::string& text, const std::string& file) {
     share(app, text, captureScreen(file));
+}
+
+Point noticeAbove(const Node& button) {
+    // Half the height of frame A, and a point to spare.
+    constexpr float kAboveTheTop = 101;
+    return {windowCentre().x, button.worldBox().top() + kAboveTheTop};
 }
 
 void savePicture(Node& screen, int noticeTag, std::function<void()> onClose, std::optional<Point> at) {

@@ -35,5 +35,7 @@ void shareScreen(ShareApp app, const std::string& text,
 /// the share buttons that stay within reach under it.
 void savePicture(engine::Node& screen, int noticeTag, std::function<void()> onClose = {},
                  std::optional<engine::Point> at = {});
+/// A place for that notice just above a button that it would otherwise hide.
+engine::Point noticeAbove(const engine::Node& button);
 
 }  // namespace vexhold::ui
