@@ -31,8 +31,8 @@ void shareScreen(ShareApp app, const std::string& text,
 
 /// Plays the select sound, puts a picture of the screen into the gallery and says so in a notice with that
 /// tag. The notice's button plays the back sound and removes it, unless the screen has its own `onClose`.
-/// The notice stands a little above the window's centre unless the screen names a place `at`, clear of
-/// the share buttons that stay within reach under it.
+/// The notice stands a little above the window's centre, or at `at`, clear of the buttons that stay within
+/// reach while it shows.
 void savePicture(engine::Node& screen, int noticeTag, std::function<void()> onClose = {},
                  std::optional<engine::Point> at = {});
 /// A place for that notice just above a button that it would otherwise hide.
