@@ -198,7 +198,7 @@ public:
 
     std::vector<std::string> faults() {
         for (const Pressable& pressable : pressables) {
-            if (isBehindAPopup(pressable)) continue;
+            if (isBehindAPopup(pressable) || isPutAway(pressable)) continue;
             checkCover(pressable);
             checkGround(pressable);
         }
@@ -260,6 +260,16 @@ private:
             }
         }
         return {};
+    }
+
+    /// Whether the pressable lies wholly under the status bar or the menu bar, drawn above it: a strip that
+    /// has slid away under the bar, which is not meant to be seen.
+    bool isPutAway(const Pressable& pressable) const {
+        const Rect box = pressable.node->worldBox();
+        return std::ranges::any_of(order, [&](const Node* bar) {
+            return (dynamic_cast<const StatusSprite*>(bar) || dynamic_cast<const MenuSprite*>(bar)) &&
+                   rank.at(bar) > rank.at(pressable.node) && lies(box, bar->worldBox());
+        });
     }
 
     /// Rule one: nothing lies over the centre of what can be pressed, nor takes its touch.
