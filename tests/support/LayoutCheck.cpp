@@ -232,6 +232,12 @@ private:
         }
     }
 
+    /// The place in the drawing order; -1 for a layer that is hidden but may still take touches.
+    int rankOf(const Node* node) const {
+        const auto found = rank.find(node);
+        return found != rank.end() ? found->second : -1;
+    }
+
     const Pressable* pressableOf(const Node& node) const {
         const auto found = pressableIndex.find(&node);
         return found != pressableIndex.end() ? &pressables[found->second] : nullptr;
@@ -242,7 +248,7 @@ private:
     bool isBehindAPopup(const Pressable& pressable) const {
         for (const Layer* layer : layers) {
             if (layer == pressable.owner) return false;
-            if (takesEveryTouch(*layer) && rank.at(layer) > rank.at(pressable.node)) return true;
+            if (takesEveryTouch(*layer) && rankOf(layer) > rankOf(pressable.node)) return true;
         }
         return false;
     }
@@ -268,7 +274,7 @@ private:
         const Rect box = pressable.node->worldBox();
         return std::ranges::any_of(order, [&](const Node* bar) {
             return (dynamic_cast<const StatusSprite*>(bar) || dynamic_cast<const MenuSprite*>(bar)) &&
-                   rank.at(bar) > rank.at(pressable.node) && lies(box, bar->worldBox());
+                   rankOf(bar) > rankOf(pressable.node) && lies(box, bar->worldBox());
         });
     }
 
@@ -308,8 +314,8 @@ private:
     /// popup rather than on the lower.
     bool isPopupBetween(const Node& lower, const Node& upper) const {
         return std::ranges::any_of(layers, [&](const Layer* layer) {
-            return takesEveryTouch(*layer) && rank.at(layer) > rank.at(&lower) &&
-                   rank.at(layer) < rank.at(&upper) && !isWithin(lower, *layer);
+            return takesEveryTouch(*layer) && rankOf(layer) > rankOf(&lower) &&
+                   rankOf(layer) < rankOf(&upper) && !isWithin(lower, *layer);
         });
     }
 
@@ -318,7 +324,7 @@ private:
     bool isHidden(const Node& lower, const Rect& part, const Node& upper) const {
         // The face of a hit area is drawn under it, and lies where it lies.
         if (isHitArea(upper)) return false;
-        for (int at = rank.at(&lower) + 1; at < rank.at(&upper); ++at) {
+        for (int at = rankOf(&lower) + 1; at < rankOf(&upper); ++at) {
             const Node& between = *order[at];
             if (isWithin(between, lower) || isWithin(between, upper) || !paints(between) ||
                 dynamic_cast<const Label*>(&between))
@@ -400,7 +406,7 @@ private:
         return std::ranges::any_of(order, [&](const Node* other) {
             const std::optional<Rect> seen = seenBox(*other);
             return dynamic_cast<const engine::ColorLayer*>(other) && paints(*other) &&
-                   rank.at(other) > rank.at(&node) && rank.at(other) < rank.at(&upper) && seen &&
+                   rankOf(other) > rankOf(&node) && rankOf(other) < rankOf(&upper) && seen &&
                    lies(box, *seen);
         });
     }
