@@ -350,8 +350,8 @@ private:
             const Node& ground = popup ? *frameOf(other) : other;
             const std::optional<Rect> seen = popup ? ground.worldBox() : seenBox(ground);
             const std::optional<Rect> shared = seen ? intersection(*seen, box) : seen;
-            if (!ground.isShown() || !shared || !overlaps(*shared, *shared) ||
-                isHidden(ground, *shared, node))
+            if (!ground.isShown() || !shared || shared->size.width <= kSlack ||
+                shared->size.height <= kSlack || isHidden(ground, *shared, node))
                 continue;
             // A text on a thing already named needs no mention of its own.
             if (std::ranges::any_of(grounds, [&](const Node* named) {
