@@ -14,6 +14,7 @@
 #include "core/Pref.h"
 #include "core/Random.h"
 #include "core/Settings.h"
+#include "core/ui/Ui.h"
 #include "raids/AttackLayer.h"
 #include "startup/OtherLayer.h"
 #include "support/LayoutCheck.h"
@@ -24,6 +25,44 @@ namespace vexhold {
 namespace {
 
 using namespace testing;
+
+/// A screen with the bars, a captioned button and a badged card, which are as they should be; then either a
+/// popup on a backdrop over them, which is too, or a picture over a button, a label too wide for its button
+/// and a bare frame on the menu bar.
+class Sample : public engine::Layer {
+public:
+    explicit Sample(bool faulty) {
+        ui::addBars(*this);
+        ui::addCaption(ui::addButton(*this, ui::kYes, [] {}, {.at = {90, 300}}), "是", ui::bold(14));
+        const auto card = ui::Popup::plain("titlebar01_1.png", *this, {.at = engine::Point{160, 350}});
+        card.picture("badge_lmt.png", {120, 0});
+        ui::addButton(*this, ui::kNo, [] {}, {.at = {230, 300}});
+        if (!faulty) {
+            ui::backdrop(*this, {.z = 30})
+                .add(engine::Sprite::create("popupC.png"), {.at = engine::Point{230, 300}});
+            return;
+        }
+        ui::addButton(*this, ui::kOk, [] {}, {.at = {90, 200}});
+        add(engine::Sprite::create("titlebar02_1.png"), {.at = engine::Point{160, 210}, .z = 1});
+        ui::addCaption(ui::addButton(*this, ui::kSet, [] {}, {.at = {230, 255}}), "一二三四五六七八九十",
+                       ui::bold(14));
+        ui::Popup::plain(Frame::A, *this, {.at = engine::Point{160, 150}});
+    }
+};
+
+class LayoutCheck : public test::Journey {};
+
+TEST_F(LayoutCheck, FindsWhatCoversAButtonAWideLabelAndAPopupOnABar) {
+    begin();
+    open<Sample>(false);
+    EXPECT_THAT(test::layoutFaults(), IsEmpty());
+    open<Sample>(true);
+    EXPECT_THAT(test::layoutFaults(),
+                UnorderedElementsAre(
+                    StartsWith("button03_1.png [52 184 76x32] is covered at its centre by titlebar02_1.png"),
+                    StartsWith("\"一二三四五六七八九十\""),
+                    StartsWith("a popup's popupA.png [10 50 300x200] runs onto menu_bg.png")));
+}
 
 /// Checks the layout at every look of the tour. With LAYOUT_SHOTS set to a folder, each look is saved there
 /// too, and its faults are printed with the name of the shot.
