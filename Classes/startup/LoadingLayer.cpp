@@ -20,6 +20,7 @@
 #include "startup/DummyLayer.h"
 #include "startup/StartRegLayer.h"
 #include "startup/Upkeep.h"
+#include "startup/migration/Import.h"
 
 namespace vexhold {
 
@@ -128,6 +129,8 @@ void LoadingLayer::regist_uuid() {
 void LoadingLayer::regist_uuidCB(const Reply& reply) {
     const std::string registered = reply.text(1);
     if (registered.empty()) return refuse(kIdentityErrors);
+    // The server may have completed a move to this device whose answer never came.
+    if (pref::user_uuid.get() != registered) migration::finishUnansweredCompletion(registered);
     if (pref::user_uuid.get().empty()) {
         pref::user_uuid.set(registered);
         pref::flush();

@@ -270,6 +270,35 @@ TEST_F(MigrationFetch, AFailedCompletionIsRepeatedAloneEvenAfterARelaunch) {
     EXPECT_FALSE(migration::owesCompletion(oldId));
 }
 
+TEST_F(MigrationFetch, AMoveWhoseLastAnswerWasLostIsFinishedByTheNextSynchronisation) {
+    const std::string device = InterfaceJNI::getUUID();
+    // The server completes the move, but its answer never arrives.
+    wire.tamperOnce(kComplete, [](const std::string&) { return std::string(); });
+    openFetchDialog();
+    fetch(oldId);
+    ASSERT_TRUE(showsText("轉移資料獲取失敗"));
+
+    launch({.serverUrl = wire.url()});
+    wait(1);
+    press(kSkip);
+    until("StartMenu");
+    wire.answer("17", "17,another-device");
+    press("button_start.png");
+    untilError(226);
+    wire.mend();
+    // A move still owed, but of another player.
+    pref::migration_id.set("abc");
+    pressOk();
+    untilError(226);
+
+    pref::migration_id.set(oldId);
+    pressOk();
+    untilSynchronised();
+    EXPECT_EQ(pref::user_uuid.get(), device);
+    EXPECT_FALSE(migration::owesCompletion(oldId));
+    expectSaveOf("old", 5);
+}
+
 TEST_F(MigrationFetch, NoButtonWorksWhileTheChainRuns) {
     // No frame passes between these, so no reply arrives.
     const auto click = [](Point at) {

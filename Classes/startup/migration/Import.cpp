@@ -17,6 +17,7 @@
 #include "engine/system/Files.h"
 #include "engine/system/Preferences.h"
 #include "startup/Downloads.h"
+#include "startup/Player.h"
 
 namespace vexhold::migration {
 
@@ -151,6 +152,14 @@ void noteCompletion() {
     pref::migration_id.set("");
     pref::migration_uuid.set("");
     pref::flush();
+}
+
+bool finishUnansweredCompletion(const std::string& registered) {
+    if (registered.empty() || !owesCompletion(playerId()) || registered != pref::migration_uuid.get()) {
+        return false;
+    }
+    noteCompletion();
+    return true;
 }
 
 }  // namespace vexhold::migration
