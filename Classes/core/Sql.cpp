@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <string_view>
 
 #include "engine/system/Files.h"
 #include "engine/system/Log.h"
@@ -70,6 +71,17 @@ int Connection::insertedRow() const {
 
 int Connection::error() const {
     return sqlite3_errcode(handle);
+}
+
+bool Connection::foundNoDatabase() const {
+    const int code = error();
+    return code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
+}
+
+bool Connection::foundColumnThere() const {
+    // SQLite gives this failure no code of its own.
+    return error() == SQLITE_ERROR &&
+           std::string_view(sqlite3_errmsg(handle)).starts_with("duplicate column name");
 }
 
 int Connection::changedRows() const {

@@ -121,6 +121,10 @@ public:
     int insertedRow() const;
     /// SQLite's code for why the last statement failed, or 0.
     int error() const;
+    /// Whether the last statement failed because the file is not a database, or one damaged past reading.
+    bool foundNoDatabase() const;
+    /// Whether the last statement failed only because it adds a column that the table already has.
+    bool foundColumnThere() const;
 
 private:
     int changedRows() const;

@@ -113,6 +113,8 @@ void LoadingLayer::read_versionCB(const Reply& reply) {
     if (!admit(reply, kVersionErrors)) return;
     const int installed = pref::version_key.get();
     if (isRegistered() && installed < reply.integer(1)) return ErrPop(ErrorKind::NewVersion, 201);
+    // Without its tables the castle would take the player's gold for monsters that it cannot keep.
+    if (!upkeep::mendDatabase()) return refuse(kVersionErrors);
     if (pref::version_check.get() < installed) {
         if (!upkeep::upgradeSave()) return refuse(kVersionErrors);
         dataUpgraded = true;

@@ -43,7 +43,7 @@ TEST_F(PlayerDB, UpgradingAddsColumnsKeepsRowsAndForgetsTheOpponent) {
     ASSERT_FALSE(DB::getBattleRecode(1));
     DB::regBattleUserData({.userno = 5});
 
-    DB::init_app();
+    EXPECT_TRUE(DB::init_app());
     EXPECT_THAT(DB::getBattleRecode(1), Optional(FieldsAre(1, "", 0, "", 70, 0, 0, 0, 0, 0, 0)));
     EXPECT_FALSE(DB::getBattleUserData(5));
     EXPECT_EQ(playerFile().number("SELECT count(*) FROM sqlite_master"), 18);
@@ -60,6 +60,7 @@ TEST_F(PlayerDB, AnUnusableFileGivesEmptyResults) {
     };
     const std::string path = save.file(db_file_name);
     engine::files::write(path, std::string(5000, 'x'));
+    EXPECT_FALSE(DB::init_app());
     expectNothing();
     engine::files::remove(path);
     expectNothing();
