@@ -211,6 +211,26 @@ TEST_F(Offline, EndsAtTheTwentiethCaptureAndCatchesNoStranger) {
     EXPECT_EQ(battle.captured.size(), 20u);
 }
 
+TEST_F(Offline, OnlyATrapThatCapturesWhileWatchedCapturesUnwatched) {
+    const struct {
+        int trapno, special;
+        std::size_t captured;
+    } cases[] = {
+        {TrapNo::Chest, 0, 3},
+        {TrapNo::Poison, TrapSpecial::Poison, 0},
+        {TrapNo::Bomb, TrapSpecial::Bomb, 0},
+    };
+    for (const auto& c : cases) {
+        OfflineBattle trial = battle;
+        trial.traps = {{.trapno = c.trapno, .hold = 85, .special = c.special}};
+        const draw::Override lucky([] { return 0.f; });
+        trial.fight(3);
+        EXPECT_EQ(trial.captured.size(), c.captured) << c.trapno;
+        EXPECT_EQ(trial.gold, 30 * static_cast<int>(c.captured)) << c.trapno;
+        EXPECT_EQ(trial.traps.size(), 1u) << "a hit breaks nothing";
+    }
+}
+
 TEST_F(Offline, DrawsNothingWithoutDefendersOrWithoutHeroes) {
     const Dice none;
     battle.fight(10);
