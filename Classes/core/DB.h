@@ -131,6 +131,8 @@ public:
     static void delBattleUserData();
     static std::optional<Opponent> getBattleUserData(int userno);
     static void regBattleCastleData(const CastleItem& item);
+    /// Puts these items in place of the whole castle, all or nothing.
+    static void replaceBattleCastleData(const std::vector<CastleItem>& castle);
     static void delBattleCastleData();
     static std::vector<CastleItem> getBattleCastleData(int userno, int floorno);
     static std::optional<CastleItem> getBattleCastleData(int no);

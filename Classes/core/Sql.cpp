@@ -88,4 +88,18 @@ int Connection::changedRows() const {
     return sqlite3_changes(handle);
 }
 
+Transaction::Transaction(Connection& connection) : connection(connection) {
+    open = connection.run("BEGIN");
+}
+
+Transaction::~Transaction() {
+    if (open) connection.run("ROLLBACK");
+}
+
+bool Transaction::commit() {
+    if (!open || !connection.run("COMMIT")) return false;
+    open = false;
+    return true;
+}
+
 }  // namespace vexhold::sql

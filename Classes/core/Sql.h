@@ -85,6 +85,9 @@ public:
     bool isOpen() const { return handle != nullptr; }
     Statement prepare(const char* text) { return {handle, text}; }
 
+    /// Runs a statement that need not change a row; true when it completed.
+    bool run(const char* text) { return Statement(handle, text).run(); }
+
     /// Runs a writing statement; true when it changed a row.
     template <class... Values>
     bool write(const char* text, const Values&... values) {
@@ -130,6 +133,24 @@ private:
     int changedRows() const;
 
     sqlite3* handle = nullptr;
+};
+
+/// Holds the writes of a connection together: they land at once when committed, and not at all otherwise.
+/// One sync for the lot, where each write on its own syncs.
+class Transaction {
+public:
+    explicit Transaction(Connection& connection);
+    /// Undoes what was not committed.
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    /// True when the writes have landed.
+    bool commit();
+
+private:
+    Connection& connection;
+    bool open = false;
 };
 
 }  // namespace vexhold::sql

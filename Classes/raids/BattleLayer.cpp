@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "castle/CastleCapacity.h"
 #include "castle/combat/UnitCodes.h"
 #include "core/Common.h"
 #include "core/DB.h"
@@ -19,7 +20,6 @@ using namespace engine;
 namespace {
 
 constexpr int kBattleMarker = 999;
-constexpr int kMostFloors = 3;
 constexpr int kNextTabTag = 504;
 
 /// What a foreign king says, in the language of his world.
@@ -93,7 +93,7 @@ BattleLayer::BattleLayer(int userno, FindOpponent findOpponent)
 }
 
 bool BattleLayer::canRaid(const Opponent& opponent) {
-    return opponent.maxfloor >= 1 && opponent.maxfloor <= kMostFloors;
+    return opponent.maxfloor >= 1 && opponent.maxfloor <= capacity::kMostFloors;
 }
 
 bool BattleLayer::isOwnWorld() const {

@@ -197,6 +197,19 @@ TEST_F(PlayerDB, RaidRowsComeBackAsStoredWhateverTheNames) {
     EXPECT_EQ(DB::getAggressionRecodeCnt(false), 2);
 }
 
+TEST_F(PlayerDB, AnOpponentsCastleIsReplacedWholeOrNotAtAll) {
+    const auto item = [](int itemno) { return CastleItem{.userno = 5, .floorno = 1, .itemno = itemno}; };
+    DB::regBattleCastleData(item(9));
+    // A disk that fills up half-way through.
+    playerFile().write(
+        "CREATE TRIGGER full BEFORE INSERT ON tmp_castle_list WHEN NEW.itemno = 13 "
+        "BEGIN SELECT RAISE(ABORT, 'full'); END");
+    DB::replaceBattleCastleData({item(10), item(13)});
+    EXPECT_THAT(column(DB::getBattleCastleData(5, 1), &CastleItem::itemno), ElementsAre(9));
+    DB::replaceBattleCastleData({item(10), item(11)});
+    EXPECT_THAT(column(DB::getBattleCastleData(5, 1), &CastleItem::itemno), ElementsAre(10, 11));
+}
+
 TEST_F(PlayerDB, WorldScoresPairEachRowWithItsCounterRow) {
     DB::setWorldBattleResult(2, 3, 5, 0);
     DB::setWorldBattleResult(2, 3, 7, 0);

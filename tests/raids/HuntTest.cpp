@@ -141,7 +141,8 @@ TEST_F(Hunt, OneGroundForbidsSkillsAndOneIsHurried) {
         healer.attacktype = AttackType::Heal;
         healer.hp = 1;
         tapAttackTab();
-        EXPECT_TRUE(showsText("[時限 10:00]") && showsText(DB::getHeadHuntData(ground).comment.substr(0, 9)));
+        EXPECT_TRUE(showsText(ground == 14 ? "[時限 05:00]" : "[時限 10:00]"));
+        EXPECT_TRUE(showsText(DB::getHeadHuntData(ground).comment.substr(0, 9)));
         press(kYes);
         wait(40);
         EXPECT_EQ(healer.hp > 1, ground != 12);
