@@ -4,6 +4,7 @@
 
 #include "core/Common.h"
 #include "core/DB.h"
+#include "core/MenuSprite.h"
 #include "core/Random.h"
 #include "core/ui/HiddenKing.h"
 #include "core/ui/Ui.h"
@@ -25,7 +26,7 @@ constexpr ui::HiddenKing::Role kKing{
 OtherLayer::OtherLayer() : ServerClient(*this, {.loadingZ = 100}) {
     draw::reseed();
     ui::addBackground(*this);
-    ui::addBars(*this, Route::Settings);
+    menuBar = &ui::addBars(*this, Route::Settings).menu;
 
     using enum Topic;
     constexpr Topic kTopics[] = {Notices, Settings, Support, Hints, Migration, Developer, Rules, Credits};
@@ -116,6 +117,7 @@ void OtherLayer::pushModalCloseBtn() {
 void OtherLayer::kingGetView() {
     auto king = make<ui::HiddenKing>(kKing, [this] { kingTweetView(); });
     king->setTouchPriority(kPopupMenuPriority);
+    king->hideBehind(*menuBar);
     add(king, {.at = Point{windowCentre().x, 100}, .tag = kKingTag}).peek();
 }
 

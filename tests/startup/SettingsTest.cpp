@@ -120,7 +120,9 @@ TEST_F(SettingsScreen, TheLastHintHidesAKingUntilHeIsWon) {
     hold({160, 200}, 0.2);
     EXPECT_FALSE(showsPicture("popupA.png")) << "the first touch after a swipe only stops the list";
     pressText(hint.title);
-    wait(11.6);
+    tap({160, 60});
+    EXPECT_FALSE(pref::king21.get()) << "he waits behind the menu bar";
+    wait(11.3);
     press("king21_1.png");
     EXPECT_TRUE(showsText("發現了嶄新的自己"));
     EXPECT_TRUE(pref::king21.get());
