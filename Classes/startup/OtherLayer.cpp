@@ -100,7 +100,10 @@ void OtherLayer::playView() {
 
 void OtherLayer::pushHintBtn(int no) {
     const Hint hint = DB::getHintData(no);
-    const auto popup = ui::Popup::plain(Frame::A, ui::backdrop(*this, {.tag = kHintTag}));
+    Layer& backdrop = ui::backdrop(*this, {.tag = kHintTag});
+    // Ahead of the back button, which would leave the hint open over the topics.
+    backdrop.setTouchPriority(kPopupMenuPriority);
+    const auto popup = ui::Popup::plain(Frame::A, backdrop);
     popup.text(hint.title, ui::bold(18, kInk), {0, 60});
     popup.text(ui::withLineBreaks(hint.comment), ui::regular(16, kInk), {0, 10});
     popup.ok(
