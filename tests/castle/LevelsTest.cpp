@@ -201,5 +201,42 @@ TEST_F(Levels, TheAdvisorJoinsOnceAndTheBattleGoesOn) {
     }
 }
 
+TEST_F(Levels, CancellingTheQuitDialogLeavesABattleHeldByAPopupStill) {
+    struct Case {
+        int level;
+        const char* popup;
+        bool lessonDue = false;
+    };
+    const Case cases[] = {{2, "惡名Lv. 3"}, {9, "英姿颯爽"}, {4, "惡名Lv. 5", true}};
+    for (const auto& [level, popup, lessonDue] : cases) {
+        SCOPED_TRACE(popup);
+        beginAt(level, {.name = std::to_string(level)});
+        if (lessonDue) give(pref::tutorial3, false);
+        earnLevel(level + 1);
+        stageVictory();
+        visit();
+        toggleArea();
+        untilText(popup, 10);
+        if (lessonDue) {
+            wait(0.3);
+            press(kClose);
+            ASSERT_TRUE(shows(CastleTag::Tutorial));
+        }
+        back();
+        press(kNo);
+        EXPECT_FALSE(castle().isFighting());
+    }
+
+    beginAt(2, {.name = "fallen"});
+    invade(kVillager, 1, {170, 360});
+    visit();
+    toggleArea();
+    untilText("魔王死亡", 5);
+    back();
+    press(kNo);
+    EXPECT_FALSE(castle().isFighting());
+    untilPicture("fukidashi.png", 16);  // he still grumbles while he is down
+}
+
 }  // namespace
 }  // namespace vexhold::test
