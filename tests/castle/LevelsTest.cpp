@@ -93,6 +93,19 @@ TEST_F(Levels, EveryTenthLevelChangesTheCostumeEvenInMidScroll) {
     untilLevelPopup("惡名Lv. 10");
 }
 
+TEST_F(Levels, TheCostumeChangeIsHeardToTheEndWhenItsPopupClosesEarly) {
+    beginAt(9);
+    earnLevel(10);
+    stageVictory();
+    visit();
+    toggleArea();
+    untilText("英姿颯爽", 3);
+    press(kOk);
+    wait(7);
+    EXPECT_EQ(timesHeard("heart1.mp3"), 1);
+    EXPECT_EQ(timesHeard("revival.mp3"), 1);
+}
+
 TEST_F(Levels, TheLastNotorietyLevelLeadsToTheEnding) {
     beginAt(99);
     earnLevel(100);
