@@ -161,6 +161,8 @@ void MainGameLayer::keyBackOKBtn() {
 void MainGameLayer::keyBackNGBtn(Clock found) {
     Common::soundData(Sound::Back);
     removeChildByTag(CastleTag::Quit);
+    // A hero already on his way may have reached the king meanwhile, and the fight waits for his revival.
+    if (king->dead) found.fight = false;
     startTimers(found);
 }
 

@@ -240,14 +240,20 @@ TEST_F(Levels, CancellingTheQuitDialogLeavesABattleHeldByAPopupStill) {
         EXPECT_FALSE(castle().isFighting());
     }
 
-    beginAt(2, {.name = "fallen"});
-    invade(kVillager, 1, {170, 360});
-    visit();
-    toggleArea();
-    untilText("魔王死亡", 5);
-    back();
-    press(kNo);
-    EXPECT_FALSE(castle().isFighting());
+    for (const bool underTheDialog : {false, true}) {
+        SCOPED_TRACE(underTheDialog ? "the king falls under the dialog" : "the king is down");
+        beginAt(2, {.name = underTheDialog ? "falling" : "fallen"});
+        // A step from the king, and on its way when the dialog opens.
+        invade(kVillager, 1, {170, 340});
+        visit();
+        toggleArea();
+        wait(1);
+        if (underTheDialog) back();
+        untilText("魔王死亡", 5);
+        if (!underTheDialog) back();
+        press(kNo);
+        EXPECT_FALSE(castle().isFighting());
+    }
     untilPicture("fukidashi.png", 16);  // he still grumbles while he is down
 }
 
