@@ -54,12 +54,12 @@ void Unit::setStatus(bool& flag, bool on, Color color) {
     setColor(on ? color : kPlain);
 }
 
-Point Unit::stagger() {
+Point Unit::stagger(Drawn drawn) {
     int x = draw::below(10);
     int y = draw::below(10);
     if (draw::below(10) <= 4) x = -x;
     if (draw::below(10) <= 4) y = -y;
-    setFlipX(x > 0);
+    setFlipX((x > 0) != (drawn == Drawn::LookingRight));
     return position() + Point(x % 4, y % 4);
 }
 

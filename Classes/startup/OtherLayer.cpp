@@ -4,6 +4,7 @@
 
 #include "core/Common.h"
 #include "core/DB.h"
+#include "core/MenuSprite.h"
 #include "core/Random.h"
 #include "core/ui/HiddenKing.h"
 #include "core/ui/Ui.h"
@@ -25,7 +26,7 @@ constexpr ui::HiddenKing::Role kKing{
 OtherLayer::OtherLayer() : ServerClient(*this, {.loadingZ = 100}) {
     draw::reseed();
     ui::addBackground(*this);
-    ui::addBars(*this, Route::Settings);
+    menuBar = &ui::addBars(*this, Route::Settings).menu;
 
     using enum Topic;
     constexpr Topic kTopics[] = {Notices, Settings, Support, Hints, Migration, Developer, Rules, Credits};
@@ -99,7 +100,10 @@ void OtherLayer::playView() {
 
 void OtherLayer::pushHintBtn(int no) {
     const Hint hint = DB::getHintData(no);
-    const auto popup = ui::Popup::plain(Frame::A, ui::backdrop(*this, {.tag = kHintTag}));
+    Layer& backdrop = ui::backdrop(*this, {.tag = kHintTag});
+    // Ahead of the back button, which would leave the hint open over the topics.
+    backdrop.setTouchPriority(kPopupMenuPriority);
+    const auto popup = ui::Popup::plain(Frame::A, backdrop);
     popup.text(hint.title, ui::bold(18, kInk), {0, 60});
     popup.text(ui::withLineBreaks(hint.comment), ui::regular(16, kInk), {0, 10});
     popup.ok(
@@ -116,6 +120,7 @@ void OtherLayer::pushModalCloseBtn() {
 void OtherLayer::kingGetView() {
     auto king = make<ui::HiddenKing>(kKing, [this] { kingTweetView(); });
     king->setTouchPriority(kPopupMenuPriority);
+    king->hideBehind(*menuBar);
     add(king, {.at = Point{windowCentre().x, 100}, .tag = kKingTag}).peek();
 }
 

@@ -67,6 +67,8 @@ private:
     void pushModalCloseBtn();
     void kingGetView();
     void kingTweetView();
+    /// What the hidden king waits behind.
+    const engine::Node* menuBar = nullptr;
 
     // Notices
     void infoView();

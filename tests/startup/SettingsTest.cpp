@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "core/ui/Screen.h"
 #include "engine/widgets/InputBox.h"
 #include "startup/OtherLayer.h"
@@ -120,7 +122,9 @@ TEST_F(SettingsScreen, TheLastHintHidesAKingUntilHeIsWon) {
     hold({160, 200}, 0.2);
     EXPECT_FALSE(showsPicture("popupA.png")) << "the first touch after a swipe only stops the list";
     pressText(hint.title);
-    wait(11.6);
+    tap({160, 60});
+    EXPECT_FALSE(pref::king21.get()) << "he waits behind the menu bar";
+    wait(11.3);
     press("king21_1.png");
     EXPECT_TRUE(showsText("發現了嶄新的自己"));
     EXPECT_TRUE(pref::king21.get());
@@ -130,6 +134,30 @@ TEST_F(SettingsScreen, TheLastHintHidesAKingUntilHeIsWon) {
     pressText(hint.title);
     EXPECT_TRUE(showsPicture("popupA.png"));
     EXPECT_FALSE(showsPicture("king21_1.png"));
+}
+
+TEST_F(SettingsScreen, APopupOverAViewKeepsTheBackButtonFromItsTaps) {
+    DB::regInfoData(7, "rticket", 2, "內容", "招募券");
+    struct Case {
+        const char* topic;
+        std::function<void()> openPopup;
+        const char* popup;
+    };
+    const Case cases[] = {
+        {"titlebar03_1.png", [this] { pressText("招募券"); }, "popupA.png"},
+        {"titlebar06_1.png", [this] { pressText(DB::getHintData(1).title); }, "popupA.png"},
+        {"titlebar25_1.png", [this] { press("titlebar26_1.png"); }, "popupB.png"},
+    };
+    for (const auto& [topic, openPopup, popup] : cases) {
+        SCOPED_TRACE(topic);
+        open<OtherLayer>();
+        press(topic);
+        openPopup();
+        press(kBack);
+        EXPECT_TRUE(showsPicture(popup));
+        EXPECT_TRUE(showsPicture(kBack)) << "the view is still open";
+    }
+    EXPECT_EQ(pref::rticket.get(), 0);
 }
 
 TEST_F(SettingsScreen, AGiftFromTheListIsGivenOnceEvenWhenItsReportFails) {

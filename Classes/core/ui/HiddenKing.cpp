@@ -36,6 +36,17 @@ void HiddenKing::peek(float linger) {
                                           act::delay(linger), act::moveBy(0.4f, {0, -kPeekHeight})})));
 }
 
+void HiddenKing::hideBehind(const Node& node) {
+    cover = weakTo(node);
+}
+
+bool HiddenKing::onTouchBegan(const Touch& touch) {
+    // He is offered a touch before the popup or bar that hides him, which would otherwise give him away.
+    const auto hiding = cover.lock();
+    if (hiding && hiding->isOnStage() && hiding->isHitAt(touch.location)) return false;
+    return Menu::onTouchBegan(touch);
+}
+
 void HiddenKing::greet() {
     Common::soundData(Sound::Revival);
     addSpeechBubble(*figure, std::string(role.words), role.bubbleGap);
