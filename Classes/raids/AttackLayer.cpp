@@ -81,13 +81,22 @@ void AttackLayer::makeMainMenu() {
                             &AttackLayer::pushBattleMenuBtn);
     if (level >= kBattleLevel && pref::eventno.get() != 0) ui::markBar(*battle, "badge_lmt.png");
     // The last two lose their padlocks early, and say what is still to come when they are tapped.
-    addBarColumn(
-        *this,
-        {bar(ui::Face{"titlebar01_1.png", "titlebar01_2.png"}.grown(), kHuntLevel, &AttackLayer::pushBtn),
-         battle,
-         bar({"titlebar28_2.png", "titlebar28_1.png"}, kBattleLevel, &AttackLayer::pushWorldBattleMenuBtn),
-         bar({"titlebar24_1.png", "titlebar24_2.png"}, kBattleLevel, &AttackLayer::pushBrainWashMenuBtn)},
-        kMainMenuTag);
+    const ui::Buttons bars{
+        bar(ui::Face{"titlebar01_1.png", "titlebar01_2.png"}.grown(), kHuntLevel, &AttackLayer::pushBtn),
+        battle,
+        bar({"titlebar28_2.png", "titlebar28_1.png"}, kBattleLevel, &AttackLayer::pushWorldBattleMenuBtn),
+        bar({"titlebar24_1.png", "titlebar24_2.png"}, kBattleLevel, &AttackLayer::pushBrainWashMenuBtn)};
+    if (ui::isTall()) {
+        addBarColumn(*this, bars, kMainMenuTag);
+    } else {
+        // A short screen has room for the four bars between the strip's tabs and the status bar only if
+        // they close up.
+        ui::addColumn(*this, bars,
+                      {.at = ui::fromCentre(0, 71),
+                       .tag = kMainMenuTag,
+                       .priority = kBehindStripPriority,
+                       .padding = 6});
+    }
 }
 
 void AttackLayer::addBarColumn(Node& parent, const ui::Buttons& bars, int tag) {

@@ -55,7 +55,7 @@ Node& AttackLayer::makeBrainWashArea() {
     auto& strip = add(make<SoldierStrip>(SoldierStrip::Style{.nudge = 1, .tapSlack = 5},
                                          [this](const EnemyKind& kind) { pushDetail(kind); }),
                       {.tag = kStripTag});
-    // On a short screen the last bar lies under the strip.
+    // Whatever lies under the strip, as the hidden king does, is not to be tapped through it.
     strip.setSwallowsTouches(true);
     strip.addTab("tab5.png", 270, [this] { pushTabBtn(); });
     strip.addTab("tab3.png", 70, [this] { pushTabBtn(); });
