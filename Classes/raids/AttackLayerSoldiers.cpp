@@ -80,7 +80,8 @@ void AttackLayer::pushDetail(const EnemyKind& kind) {
         card.button(
             {"who.png"}, {card.size().width / 2 - 20, 50}, [] { PushTarvoBtn(); }, kPopupExtraPriority);
     }
-    card.ok({0, -200}, [this] { pushModalCloseBtn(); });
+    // Inside the frame's lower edge: any lower, it would lie on the menu bar.
+    card.ok({0, -146}, [this] { pushModalCloseBtn(); });
 }
 
 void AttackLayer::pushModalCloseBtn() {
