@@ -17,8 +17,18 @@ namespace {
 
 enum Tag { kListTag = 101, kQuestionTag = 300, kScrollMarkTag = 400 };
 
-constexpr Size kView{240, 288};
 constexpr float kRowHeight = 60;
+/// Drawn under the bars, which the panel reaches on a short screen.
+constexpr int kPanelZ = 19;
+
+/// On a short screen the bars lie over the panel's edges and the back button over its top, and the list
+/// keeps clear of all three.
+Size listView() {
+    return {240, ui::byHeight(288, 266)};
+}
+Point listPlace() {
+    return {24, ui::byHeight(20, 30)};
+}
 
 }  // namespace
 
@@ -26,10 +36,10 @@ ActionHistoryLayer::ActionHistoryLayer() {
     ui::addBackground(*this);
     ui::addBars(*this, Route::Wardrobe);
 
-    Sprite& panel = add(Sprite::create(framePicture(Frame::B)), {.at = windowCentre(), .z = 22});
+    Sprite& panel = add(Sprite::create(framePicture(Frame::B)), {.at = windowCentre(), .z = kPanelZ});
     panel
-        .add(ScrollView::create(kView, ScrollView::Direction::Vertical, makeList()),
-             {.at = {24, 20}, .z = 9, .tag = kListTag})
+        .add(ScrollView::create(listView(), ScrollView::Direction::Vertical, makeList()),
+             {.at = listPlace(), .z = 9, .tag = kListTag})
         .scrollToTop();
     const Size size = panel.contentSize();
     panel
@@ -41,8 +51,9 @@ ActionHistoryLayer::ActionHistoryLayer() {
 
 Ref<Node> ActionHistoryLayer::makeList() {
     const auto entries = DB::getActionHistory();
-    float top = std::max(kView.height, kRowHeight * static_cast<float>(entries.size()) - 12);
-    auto list = ColorLayer::create(kWhite, 255, {kView.width, top});
+    const Size view = listView();
+    float top = std::max(view.height, kRowHeight * static_cast<float>(entries.size()) - 12);
+    auto list = ColorLayer::create(kWhite, 255, {view.width, top});
     for (const HistoryEntry& entry : entries) {
         addEntry(*list, entry, top);
         top -= kRowHeight;
