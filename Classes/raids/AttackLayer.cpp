@@ -194,7 +194,9 @@ void AttackLayer::pushCancelBtn() {
 void AttackLayer::tutorialPop(Tutorial tutorial) {
     if (child(kTutorialTag)) return;
     const Lesson& lesson = kLessons.at(code(tutorial));
-    ui::Popup::tutorial(ui::backdrop(*this, {.z = 100, .tag = kTutorialTag}, ui::Shade::Clear))
+    // As high on a short screen as on a tall one, clear of the menu bar.
+    ui::Popup::tutorial(ui::backdrop(*this, {.z = 100, .tag = kTutorialTag}, ui::Shade::Clear),
+                        {.at = ui::fromCentre(0, -40)})
         .lesson(lesson.words, lesson.fontSize, lesson.belowTheTop,
                 [this, tutorial, seen = lesson.seen] { tutorialBtn(tutorial, seen); });
 }

@@ -62,7 +62,9 @@ SoldierStrip& RaidLayer::makeBrainWashArea(const SoldierStrip::Style& style) {
 }
 
 void RaidLayer::tutorialPop(const std::string& words, float belowTheTop, pref::Bool seen, float arrowX) {
-    ui::Popup::tutorial(*this, {.z = 100, .tag = kTutorialTag})
+    // As high on a short screen as on a tall one: any lower, it would lie on the menu bar, which takes
+    // touches.
+    ui::Popup::tutorial(*this, {.at = ui::fromCentre(0, -40), .z = 100, .tag = kTutorialTag})
         .lesson(words, 14, belowTheTop, [this, seen, arrowX] { tutorialBtn(seen, arrowX); });
 }
 
