@@ -37,10 +37,8 @@ constexpr Bluster blusterOf(int worldno) {
     }
 }
 
-/// On a short screen the floor that the raised strip leaves in view is narrow. Defenders keep to it: above
-/// the top of the strip's tabs, and low enough in front of the throne for their meters to pass under the
-/// king's face.
-constexpr float kShortFloorBottom = 220;
+/// On a short screen the floor that the strip leaves in view is narrow, and a defender higher than this would
+/// stand over the king: its meter would cross his face.
 constexpr float kShortFloorTop = 236;
 
 int nextOpponentFee() {
@@ -153,7 +151,7 @@ void BattleLayer::placeTrap(const CastleItem& item) {
 
 Point BattleLayer::withinView(Point at) const {
     if (plan.tall) return at;
-    return {at.x, std::clamp(at.y, kShortFloorBottom, kShortFloorTop)};
+    return {at.x, std::min(clearOfStrip(at).y, kShortFloorTop)};
 }
 
 void BattleLayer::kingtweet() {

@@ -96,7 +96,8 @@ void HeadHuntLayer::makeFloor(int floorNo) {
         monster->droprate = row.droprate;
         monster->huntExp = row.huntexp;
         monster->huntPoint = row.huntpoint;
-        monster->setPosition(row.posy == 0 ? monsPosition(monster->attribute) : Point{row.posx, row.posy});
+        monster->setPosition(
+            clearOfStrip(row.posy == 0 ? monsPosition(monster->attribute) : Point{row.posx, row.posy}));
     }
 }
 

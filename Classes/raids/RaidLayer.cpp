@@ -46,6 +46,11 @@ void RaidLayer::makeFloors(int count) {
     floors.makeFloorTab();
 }
 
+Point RaidLayer::clearOfStrip(Point at) const {
+    if (plan.tall) return at;
+    return {at.x, std::max(at.y, SoldierStrip::kReach)};
+}
+
 SoldierStrip& RaidLayer::makeBrainWashArea(const SoldierStrip::Style& style) {
     strip = &add(make<SoldierStrip>(style, [this](const EnemyKind& kind) { pushEnemyIcon(kind.enemyno); }),
                  {.z = 40, .tag = kStripTag});

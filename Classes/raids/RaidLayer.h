@@ -38,6 +38,9 @@ protected:
 
     /// Builds the floors from the top down, and their selector.
     void makeFloors(int count);
+    /// Where a defender placed at `at` starts, so that the strip does not hide it before the fight: on a
+    /// short screen the strip reaches further up the floor.
+    engine::Point clearOfStrip(engine::Point at) const;
     virtual void makeFloor(int floorNo) = 0;
     /// Adds the strip and the bars, and opens the deployment. The strip comes with its attack tab.
     SoldierStrip& makeBrainWashArea(const SoldierStrip::Style& style);
