@@ -245,8 +245,9 @@ void AttackLayer::get_eventReward() {
         if (pictures::exists(poster)) popup.picture(poster, {0, 60});
     }
     ui::addShareRow(popup, {0, -80}, [poster = prize.poster](ui::ShareApp app) { pushSNSBtn(app, poster); });
+    // On a short screen OK stands closer to the share buttons, off the menu bar.
     popup.ok(
-        {0, -140}, [this] { pushRewardBtn(); }, ui::Pressed::Grown);
+        {0, ui::byHeight(-140, -124)}, [this] { pushRewardBtn(); }, ui::Pressed::Grown);
 }
 
 void AttackLayer::pushRewardBtn() {
