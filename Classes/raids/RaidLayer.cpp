@@ -163,6 +163,8 @@ void RaidLayer::startFight(float minutes, float timerWidth) {
     Common::soundData(Sound::Select);
     removeChildByTag(kConfirmTag);
     deployOpen = false;
+    // The strip goes down under the menu bar, and its thumbnails out of play.
+    strip->setTouchEnabled(false);
     strip->runAction(act::moveBy(0.5f, {0, -80}));
     pref::battletime.set(Common::nowDateStr(0, 0, minutes));
     pref::flush();
