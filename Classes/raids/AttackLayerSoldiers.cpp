@@ -152,7 +152,11 @@ void AttackLayer::pushBrainWashOKBtn(HeroFilter filter) {
 }
 
 void AttackLayer::showPurchase(const std::vector<int>& bought) {
-    const auto popup = ui::Popup::framed(Frame::B, *this, {.z = 100, .tag = kBuyTag});
+    // Taller than the room between the bars of a short screen, it lies over them: the shade shows that they
+    // are out of play.
+    const auto popup = ui::Popup::framed(
+        Frame::B,
+        ui::backdrop(*this, {.z = 100, .tag = kBuyTag}, ui::isTall() ? ui::Shade::Clear : ui::Shade::Dark));
     popup.picture("ribbon5.png", {0, 150});
     if (bought.empty())
         popup.text("圖鑑中沒有這個類別的洗腦者\n沒有使用金幣", ui::regular(16, kInk), {0, 10});

@@ -133,9 +133,18 @@ void RaidLayer::showHeadCount(Enemy& soldier) const {
 }
 
 ui::Popup RaidLayer::dialog(const std::string& title, Frame frame, float titleY) {
-    const auto popup = ui::Popup::framed(frame, *this, {.z = 100, .tag = kConfirmTag});
+    const Placement placement{.z = 100, .tag = kConfirmTag};
+    const auto popup =
+        frame == Frame::B ? framedOverBars(*this, placement) : ui::Popup::framed(frame, *this, placement);
     popup.text(title, ui::bold(20, kAlertRed), {0, titleY});
     return popup;
+}
+
+ui::Popup RaidLayer::framedOverBars(Node& screen, const Placement& placement) {
+    // A frame B is taller than the room between the bars of a short screen, and lies over them: the shade
+    // shows that they are out of play.
+    return ui::Popup::framed(
+        Frame::B, ui::backdrop(screen, placement, ui::isTall() ? ui::Shade::Clear : ui::Shade::Dark));
 }
 
 void RaidLayer::pushTabBtn() {

@@ -55,6 +55,8 @@ protected:
     void pushCancelBtn();
     /// A dialog under `kConfirmTag`, whose title stands `titleY` above its centre.
     ui::Popup dialog(const std::string& title, Frame frame = Frame::A, float titleY = 60);
+    /// A frame B at the centre, on a backdrop that takes the placement.
+    static ui::Popup framedOverBars(engine::Node& screen, const engine::Placement& placement);
 
     /// Closes the deployment and runs the clock, `update` included, for that long.
     void startFight(float minutes, float timerWidth);
