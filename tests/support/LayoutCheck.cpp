@@ -198,7 +198,7 @@ public:
 
     std::vector<std::string> faults() {
         for (const Pressable& pressable : pressables) {
-            if (isBehindAPopup(pressable)) continue;
+            if (isBehindAPopup(pressable) || isPutAway(pressable)) continue;
             checkCover(pressable);
             checkGround(pressable);
         }
@@ -232,6 +232,12 @@ private:
         }
     }
 
+    /// The place in the drawing order; -1 for a layer that is hidden but may still take touches.
+    int rankOf(const Node* node) const {
+        const auto found = rank.find(node);
+        return found != rank.end() ? found->second : -1;
+    }
+
     const Pressable* pressableOf(const Node& node) const {
         const auto found = pressableIndex.find(&node);
         return found != pressableIndex.end() ? &pressables[found->second] : nullptr;
@@ -242,7 +248,7 @@ private:
     bool isBehindAPopup(const Pressable& pressable) const {
         for (const Layer* layer : layers) {
             if (layer == pressable.owner) return false;
-            if (takesEveryTouch(*layer) && rank.at(layer) > rank.at(pressable.node)) return true;
+            if (takesEveryTouch(*layer) && rankOf(layer) > rankOf(pressable.node)) return true;
         }
         return false;
     }
@@ -260,6 +266,16 @@ private:
             }
         }
         return {};
+    }
+
+    /// Whether the pressable lies wholly under the status bar or the menu bar, drawn above it: a strip that
+    /// has slid away under the bar, which is not meant to be seen.
+    bool isPutAway(const Pressable& pressable) const {
+        const Rect box = pressable.node->worldBox();
+        return std::ranges::any_of(order, [&](const Node* bar) {
+            return (dynamic_cast<const StatusSprite*>(bar) || dynamic_cast<const MenuSprite*>(bar)) &&
+                   rankOf(bar) > rankOf(pressable.node) && lies(box, bar->worldBox());
+        });
     }
 
     /// Rule one: nothing lies over the centre of what can be pressed, nor takes its touch.
@@ -298,8 +314,8 @@ private:
     /// popup rather than on the lower.
     bool isPopupBetween(const Node& lower, const Node& upper) const {
         return std::ranges::any_of(layers, [&](const Layer* layer) {
-            return takesEveryTouch(*layer) && rank.at(layer) > rank.at(&lower) &&
-                   rank.at(layer) < rank.at(&upper) && !isWithin(lower, *layer);
+            return takesEveryTouch(*layer) && rankOf(layer) > rankOf(&lower) &&
+                   rankOf(layer) < rankOf(&upper) && !isWithin(lower, *layer);
         });
     }
 
@@ -308,7 +324,7 @@ private:
     bool isHidden(const Node& lower, const Rect& part, const Node& upper) const {
         // The face of a hit area is drawn under it, and lies where it lies.
         if (isHitArea(upper)) return false;
-        for (int at = rank.at(&lower) + 1; at < rank.at(&upper); ++at) {
+        for (int at = rankOf(&lower) + 1; at < rankOf(&upper); ++at) {
             const Node& between = *order[at];
             if (isWithin(between, lower) || isWithin(between, upper) || !paints(between) ||
                 dynamic_cast<const Label*>(&between))
@@ -334,8 +350,8 @@ private:
             const Node& ground = popup ? *frameOf(other) : other;
             const std::optional<Rect> seen = popup ? ground.worldBox() : seenBox(ground);
             const std::optional<Rect> shared = seen ? intersection(*seen, box) : seen;
-            if (!ground.isShown() || !shared || !overlaps(*shared, *shared) ||
-                isHidden(ground, *shared, node))
+            if (!ground.isShown() || !shared || shared->size.width <= kSlack ||
+                shared->size.height <= kSlack || isHidden(ground, *shared, node))
                 continue;
             // A text on a thing already named needs no mention of its own.
             if (std::ranges::any_of(grounds, [&](const Node* named) {
@@ -390,7 +406,7 @@ private:
         return std::ranges::any_of(order, [&](const Node* other) {
             const std::optional<Rect> seen = seenBox(*other);
             return dynamic_cast<const engine::ColorLayer*>(other) && paints(*other) &&
-                   rank.at(other) > rank.at(&node) && rank.at(other) < rank.at(&upper) && seen &&
+                   rankOf(other) > rankOf(&node) && rankOf(other) < rankOf(&upper) && seen &&
                    lies(box, *seen);
         });
     }
