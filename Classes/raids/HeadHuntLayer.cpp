@@ -100,7 +100,8 @@ void HeadHuntLayer::makeFloor(int floorNo) {
         monster->droprate = row.droprate;
         monster->huntExp = row.huntexp;
         monster->huntPoint = row.huntpoint;
-        monster->setPosition(row.posy == 0 ? monsPosition(monster->attribute) : Point{row.posx, row.posy});
+        monster->setPosition(
+            clearOfStrip(row.posy == 0 ? monsPosition(monster->attribute) : Point{row.posx, row.posy}));
     }
 }
 
@@ -203,7 +204,7 @@ std::vector<int> HeadHuntLayer::giveWonMonsters() const {
 }
 
 void HeadHuntLayer::showResult(raid::Gains banked, const std::vector<int>& won) {
-    const auto popup = ui::Popup::framed(Frame::B, *this, {.z = 100, .tag = kResultTag});
+    const auto popup = framedOverBars(*this, {.z = 100, .tag = kResultTag});
     popup.picture("ribbon3.png", {0, 150});
     popup.text(ground.name, ui::bold(20, kInk), {0, 110});
     popup.resultRow("獲得惡名值", fmt::sprintf("%dex", banked.exp), 70, 18);

@@ -36,6 +36,8 @@ public:
     };
     /// Called 0.14 s after a thumbnail was touched, unless the finger has moved by then.
     using OnPick = std::function<void(const EnemyKind&)>;
+    /// How far up the window the strip reaches at its place, tabs and all.
+    static constexpr float kReach = 220;
 
     SoldierStrip(const Style& style, OnPick onPick);
 
@@ -46,6 +48,8 @@ public:
     void addTab(std::string_view picture);
     void addTab(std::string_view picture, float x, ui::Handler handler, int tag = engine::kNoTag);
 
+    bool claimsTouchAt(engine::Point world) const override;
+    const engine::Node* pressableAt(engine::Point world) const override;
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;

@@ -50,6 +50,14 @@ TEST_F(Hunt, BeatenMonstersPayAndMayJoin) {
     EXPECT_EQ(soldiers(SoldierGroup::Reserve), 10);
 }
 
+TEST_F(Hunt, OnAShortScreenTheWildMonstersStandAboveTheStrip) {
+    begin({.name = "short", .shortScreen = true});
+    skipTutorials();
+    const auto& hunt = enter(1);
+    ASSERT_FALSE(hunt.monsters.empty());
+    for (const auto& monster : hunt.monsters) EXPECT_GE(monster->position().y, SoldierStrip::kReach);
+}
+
 TEST_F(Hunt, EveryMonsterWonIsGivenButThirteenAreShown) {
     recruit(kMelee, 1);
     // Won on a hunt that was broken off, and so forfeited.
