@@ -26,12 +26,12 @@ const char* complaint(NameFault fault) {
     }
 }
 
-/// The half that is in force looks pressed in.
+/// The half that is in force is lit and the other greyed, as a player takes the lit half for the setting.
 void addSwitch(const ui::Popup& popup, Point at, bool state, const std::function<void(bool)>& onThrow) {
     const auto half = [&](std::string_view picture, bool on) {
         auto item = ui::button(picture, [onThrow, on] { onThrow(on); });
         item->setScale(0.8f);
-        if (on == state) ui::dim(*item);
+        if (on != state) ui::dim(*item);
         return item;
     };
     popup.row({half("button04_1.png", true), half("button05_1.png", false)}, {.at = at, .padding = 0});

@@ -1,4 +1,6 @@
 #include "core/ui/Screen.h"
+#include "core/ui/Style.h"
+#include "drive/Stage.h"
 #include "engine/widgets/InputBox.h"
 #include "startup/OtherLayer.h"
 #include "startup/Player.h"
@@ -32,6 +34,18 @@ protected:
     void closeView() { press(kBack); }
 
     void openNotices() { press("titlebar03_1.png"); }
+
+    /// The halves of the switches that are shown at full colour, from the top.
+    static std::vector<std::string> litHalves() {
+        std::vector<std::string> lit;
+        for (Node* node : drive::stage::nodesInView()) {
+            const auto* sprite = dynamic_cast<Sprite*>(node);
+            if (!sprite || node->color() != kWhite) continue;
+            const std::string picture(sprite->pictureName());
+            if (picture == "button04_1.png" || picture == "button05_1.png") lit.push_back(picture);
+        }
+        return lit;
+    }
 };
 
 TEST_F(SettingsScreen, ATapOpensATopicAndASwipeOrATapOnTheMenuBarDoesNot) {
@@ -106,6 +120,16 @@ TEST_F(SettingsScreen, TheSwitchesAreSavedAndTheListComesBackAfterThem) {
 
     beginOnline();
     EXPECT_THAT(run("pref isSound\npref isHPView\npref isPush"), ElementsAre("1", "0", "0"));
+}
+
+TEST_F(SettingsScreen, EachSwitchLightsTheHalfThatIsInForce) {
+    pref::isSound.set(true);
+    pref::isHPView.set(false);
+    pref::isPush.set(true);
+    press("titlebar04_1.png");
+    EXPECT_THAT(litHalves(), ElementsAre("button04_1.png", "button05_1.png", "button04_1.png"));
+    tap(ui::fromCentre(80, -118));
+    EXPECT_THAT(litHalves(), ElementsAre("button04_1.png", "button05_1.png", "button05_1.png"));
 }
 
 TEST_F(SettingsScreen, TheLastHintHidesAKingUntilHeIsWon) {
