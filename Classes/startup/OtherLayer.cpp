@@ -92,7 +92,7 @@ void OtherLayer::endWaiting() {
 
 void OtherLayer::playView() {
     const std::vector<Hint> hints = DB::getHintListData();
-    auto list = make<BarList>(hints.size());
+    auto list = make<BarList>(hints.size(), BarList::Top::UnderBackButton);
     for (const Hint& hint : hints) list->addCaptioned(hint.title, [this, no = hint.no] { pushHintBtn(no); });
     openView(list);
 }
