@@ -40,8 +40,9 @@ void addSwitch(const ui::Popup& popup, Point at, bool state, const std::function
 }  // namespace
 
 void OtherLayer::setView() {
-    const auto view = make<Node>();
+    const auto view = make<Layer>();
     const auto popup = ui::Popup::framed(Frame::B, *view, {.tag = kFormTag});
+    fitTallFrame(*view);
     openView(view, 23);
     constexpr auto kHeading = ui::bold(14, kDimGrey).boxed({80, 20}, Align::Left);
 
