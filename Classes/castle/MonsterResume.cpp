@@ -108,6 +108,12 @@ void MonsterResume::addHammerStrip() {
              {.at = {0, windowSize().height - ui::byHeight(80, 50)}, .z = 100, .tag = kStripTag});
 }
 
+const Node* MonsterResume::pressableAt(Point world) const {
+    const auto hit =
+        std::ranges::find_if(hammerIcons, [world](const auto& icon) { return icon->isHitAt(world); });
+    return hit != hammerIcons.end() ? hit->get() : nullptr;
+}
+
 bool MonsterResume::onTouchBegan(const Touch& touch) {
     const auto hit =
         std::ranges::find_if(hammerIcons, [&](const auto& icon) { return icon->isHitAt(touch.location); });

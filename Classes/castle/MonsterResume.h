@@ -18,6 +18,7 @@ public:
     /// The handlers belong to the two buttons, and are expected to remove the résumé.
     MonsterResume(int listNo, std::function<void()> onClose, std::function<void()> onDismiss);
 
+    const engine::Node* pressableAt(engine::Point world) const override;
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;

@@ -88,6 +88,12 @@ void MoteSelectLayer::showBrides() {
     }
 }
 
+const Node* MoteSelectLayer::pressableAt(Point world) const {
+    const auto touched = std::ranges::find_if(
+        brideThumbs, [world](const BrideThumb& thumb) { return thumb.picture->isHitAt(world); });
+    return touched != brideThumbs.end() ? touched->picture : nullptr;
+}
+
 bool MoteSelectLayer::onTouchBegan(const Touch& touch) {
     const auto touched = std::ranges::find_if(
         brideThumbs, [&](const BrideThumb& thumb) { return thumb.picture->isHitAt(touch.location); });

@@ -14,6 +14,8 @@ class MoteSelectLayer : public StoryLayer {
 public:
     MoteSelectLayer();
 
+    bool claimsTouchAt(engine::Point world) const override { return pressableAt(world) != nullptr; }
+    const engine::Node* pressableAt(engine::Point world) const override;
     bool onTouchBegan(const engine::Touch& touch) override;
 
 private:

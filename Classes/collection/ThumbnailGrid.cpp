@@ -44,6 +44,13 @@ Sprite& ThumbnailGrid::addCell(int place, std::string_view picture, std::functio
     return cell;
 }
 
+const Node* ThumbnailGrid::pressableAt(Point world) const {
+    if (!claimsTouchAt(world) || world.y < kLowestTouch || world.y > kHighestTouch) return nullptr;
+    const auto touched =
+        std::ranges::find_if(cells, [world](const Cell& cell) { return cell.picture->isHitAt(world); });
+    return touched != cells.end() ? touched->picture : nullptr;
+}
+
 bool ThumbnailGrid::onTouchBegan(const Touch& touch) {
     if (!ScrollView::onTouchBegan(touch)) return false;
     // One tap at a time, or a double tap would open two popups.

@@ -22,6 +22,7 @@ public:
     /// Called when the list is let go far beyond either end. It may remove the grid.
     std::function<void()> onOverpull;
 
+    const engine::Node* pressableAt(engine::Point world) const override;
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;

@@ -48,6 +48,14 @@ void PagingScroll::scrollToTop() {
     scrollTo({0, contentSize().height - content.contentSize().height}, false);
 }
 
+const Node* PagingScroll::pressableAt(Point world) const {
+    if (!delegate || !claimsTouchAt(world)) return nullptr;
+    for (const auto& child : content.children() | std::views::reverse) {
+        if (child->isHitAt(world) && delegate->isSelectable(*child)) return child.get();
+    }
+    return nullptr;
+}
+
 bool PagingScroll::onTouchBegan(const Touch& touch) {
     if (clipsChildren() && !isHitAt(touch.location)) return false;
     content.stopAllActions();

@@ -39,6 +39,8 @@ public:
     void scrollTo(engine::Point position, bool animated);
     void scrollToTop();
 
+    bool claimsTouchAt(engine::Point world) const override { return !clipsChildren() || isHitAt(world); }
+    const engine::Node* pressableAt(engine::Point world) const override;
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;

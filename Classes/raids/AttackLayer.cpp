@@ -2,6 +2,7 @@
 
 #include <fmt/printf.h>
 
+#include <algorithm>
 #include <array>
 
 #include "core/Common.h"
@@ -120,6 +121,17 @@ void AttackLayer::slideMainMenu(float distance) {
     for (const int tag : {kMainMenuTag, kStripTag, kKingTag}) {
         if (Node* node = child(tag)) node->runAction(act::moveBy(kSlideSeconds, {distance, 0}));
     }
+}
+
+const Node* AttackLayer::pressableAt(Point world) const {
+    if (world.y < kMenuBarTop) return nullptr;
+    const auto onCard = [world](const Cards& cards) -> const Node* {
+        const auto touched =
+            std::ranges::find_if(cards, [world](const auto& card) { return card->isHitAt(world); });
+        return touched != cards.end() ? touched->get() : nullptr;
+    };
+    if (const Node* card = onCard(huntCards)) return card;
+    return world.y <= kWorldListTop ? onCard(worldCards) : nullptr;
 }
 
 bool AttackLayer::onTouchBegan(const Touch& touch) {

@@ -20,6 +20,7 @@ public:
     static engine::Ref<AttackLayer> create() { return engine::make<AttackLayer>(); }
     static engine::Ref<engine::Scene> scene() { return engine::Scene::of<AttackLayer>(); }
 
+    const engine::Node* pressableAt(engine::Point world) const override;
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;

@@ -2,6 +2,8 @@
 
 #include <fmt/printf.h>
 
+#include <algorithm>
+
 #include "core/DB.h"
 #include "engine/Engine.h"
 
@@ -75,6 +77,20 @@ void SoldierStrip::addTab(std::string_view picture, float x, ui::Handler handler
         ui::addButton(*this, {"tab4_area.png"}, std::move(handler), {.at = {x, kPanel.height + 10}});
     area.setAnchor(anchor::bottom);
     area.setTag(tag);
+}
+
+bool SoldierStrip::claimsTouchAt(Point world) const {
+    // Thumbnails scrolled out of a strip that has slid aside lie, unseen, in the window.
+    return stripView.isHitAt(world);
+}
+
+const Node* SoldierStrip::pressableAt(Point world) const {
+    if (!claimsTouchAt(world)) return nullptr;
+    // The whole square counts, however small the picture is drawn.
+    const auto touched = std::ranges::find_if(stripThumbs, [world](const auto& thumb) {
+        return Rect{thumb->worldBox().origin, kThumbnail}.contains(world);
+    });
+    return touched != stripThumbs.end() ? touched->get() : nullptr;
 }
 
 bool SoldierStrip::onTouchBegan(const Touch& touch) {

@@ -46,6 +46,8 @@ public:
     void addTab(std::string_view picture);
     void addTab(std::string_view picture, float x, ui::Handler handler, int tag = engine::kNoTag);
 
+    bool claimsTouchAt(engine::Point world) const override;
+    const engine::Node* pressableAt(engine::Point world) const override;
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;

@@ -60,6 +60,13 @@ Sprite& BarList::addCaptioned(std::string caption, std::function<void()> onTap) 
     return plate;
 }
 
+const Node* BarList::pressableAt(Point world) const {
+    if (!claimsTouchAt(world) || world.y < kLowestTouch) return nullptr;
+    const auto touched =
+        std::ranges::find_if(bars, [world](const Bar& bar) { return bar.plate->isHitAt(world); });
+    return touched != bars.end() ? touched->plate : nullptr;
+}
+
 bool BarList::onTouchBegan(const Touch& touch) {
     if (!ScrollView::onTouchBegan(touch)) return false;
     // One bar at a time, or a double tap would open two views.

@@ -24,6 +24,7 @@ public:
     /// Adds a blank bar and writes the caption on it.
     engine::Sprite& addCaptioned(std::string caption, std::function<void()> onTap);
 
+    const engine::Node* pressableAt(engine::Point world) const override;
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;

@@ -69,6 +69,28 @@ TEST_F(Driver, ActsOnAndReportsWhatIsInView) {
                 testing::StartsWith("\x89PNG"));
 }
 
+/// Takes every touch before the buttons do, as a dialog does.
+class Cover : public engine::Layer {
+public:
+    Cover() {
+        setTouchPriority(engine::Menu::kDefaultPriority - 1);
+        setTouchEnabled(true);
+    }
+    bool onTouchBegan(const engine::Touch&) override { return true; }
+};
+
+TEST_F(Driver, LaysOutWhatIsInViewAndWhatATouchThereWouldPress) {
+    auto& sample = open<SampleScreen>("two\nlines");
+    EXPECT_THAT(run("layout"), ElementsAre("button01_1.png 52 268 76 32 3 pressable",
+                                           "button02_1.png 192 268 76 32 5 pressable",
+                                           "\"two\\nlines\" 146.848 385.6 26.304 28.8 7"));
+    sample.add(engine::make<Cover>())
+        .add(engine::Sprite::create("button02_1.png"), {.at = engine::Point{90, 400}});
+    EXPECT_THAT(run("layout"),
+                ElementsAre("button01_1.png 52 268 76 32 3", "button02_1.png 192 268 76 32 5",
+                            "\"two\\nlines\" 146.848 385.6 26.304 28.8 7", "button02_1.png 52 384 76 32 13"));
+}
+
 TEST_F(Driver, OnlyWaitingPlaysButTheCalendarAlwaysMoves) {
     bool fired = false;
     open<engine::Node>().after(5, [&fired] { fired = true; });

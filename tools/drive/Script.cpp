@@ -87,6 +87,13 @@ std::function<void()> parse(Words& words, Driver& driver, const Answer& answer) 
     if (name == "screen") return [&] { answer(driver.screen()); };
     if (name == "texts") return [list] { list(stage::texts()); };
     if (name == "pictures") return [list] { list(stage::pictures()); };
+    if (name == "layout") {
+        return [list] {
+            std::vector<std::string> lines;
+            for (const stage::Shown& shown : stage::layout()) lines.push_back(stage::describe(shown));
+            list(lines);
+        };
+    }
     if (name == "shot") return [&, file = words.rest()] { driver.shot(file); };
     if (name == "pref") {
         // The store has no types of its own to ask, and 0 is what most unwritten keys read as.

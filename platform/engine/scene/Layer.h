@@ -26,6 +26,7 @@ public:
     int touchPriority() const { return priority; }
     /// By default a layer keeps a touch that it claims from all later layers.
     void setSwallowsTouches(bool swallows) { swallowing = swallows; }
+    bool swallowsTouches() const { return swallowing; }
     void setBackKeyEnabled(bool enabled) { backKeyEnabled = enabled; }
 
     /// Returns whether the layer claims the touch and wants the rest of it.
@@ -35,6 +36,12 @@ public:
     /// The touch was released or cancelled.
     virtual void onTouchEnded(const Touch& /*touch*/) {}
     virtual void onBackKey() {}
+
+    /// Whether `onTouchBegan` would claim a touch at this point of the window, asked without touching
+    /// anything. A layer that takes touches takes them everywhere, unless it says otherwise here.
+    virtual bool claimsTouchAt(Point /*world*/) const { return true; }
+    /// What a touch beginning at this point would press (a button, a card, a bar), or null.
+    virtual const Node* pressableAt(Point /*world*/) const { return nullptr; }
 
 private:
     friend class Director;

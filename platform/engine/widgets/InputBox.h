@@ -40,6 +40,8 @@ public:
     void deleteBackward();
     void endEditing();
 
+    bool claimsTouchAt(Point world) const override { return isHitAt(world); }
+    const Node* pressableAt(Point world) const override { return isHitAt(world) ? this : nullptr; }
     bool onTouchBegan(const Touch& touch) override;
 
 protected:

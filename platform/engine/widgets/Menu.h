@@ -25,6 +25,8 @@ public:
     /// The item that a touch at this point of the window would press, or null.
     MenuItem* itemAt(Point world) const;
 
+    bool claimsTouchAt(Point world) const override { return itemAt(world) != nullptr; }
+    const Node* pressableAt(Point world) const override { return itemAt(world); }
     bool onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;

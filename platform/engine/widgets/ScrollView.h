@@ -27,6 +27,7 @@ public:
     Point restingOffset(Point offset) const;
     void scrollToTop();
 
+    bool claimsTouchAt(Point world) const override { return isHitAt(world); }
     bool onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;
