@@ -124,7 +124,8 @@ void OtherLayer::pushModalCloseBtn() {
 void OtherLayer::kingGetView() {
     auto king = make<ui::HiddenKing>(kKing, [this] { kingTweetView(); });
     king->setTouchPriority(kPopupMenuPriority);
-    add(king, {.at = Point{windowCentre().x, 100}, .tag = kKingTag}).peek();
+    // He looks out from behind the menu bar to just under the hint, which sits lower on a short screen.
+    add(king, {.at = Point{windowCentre().x, ui::byHeight(100, 56)}, .tag = kKingTag}).peek();
 }
 
 void OtherLayer::kingTweetView() {

@@ -156,6 +156,20 @@ TEST_F(SettingsScreen, TheLastHintHidesAKingUntilHeIsWon) {
     EXPECT_FALSE(showsPicture("king21_1.png"));
 }
 
+TEST_F(SettingsScreen, OnAShortScreenTheKingOfTheHintsKeepsClearOfItsOkButton) {
+    begin({.shortScreen = true, .serverUrl = wire.url()});
+    open<OtherLayer>();
+    press("titlebar06_1.png");
+    scrollToEnd();
+    pressText(DB::getHintData(16).title);
+    wait(11.8);
+    tap({160, 115});
+    ASSERT_TRUE(pref::king21.get());
+    wait(1);
+    pressOk();
+    EXPECT_FALSE(showsPicture("popupA.png"));
+}
+
 TEST_F(SettingsScreen, AGiftFromTheListIsGivenOnceEvenWhenItsReportFails) {
     DB::regInfoData(7, "point", 300, "內容", "補償");
     openNotices();
