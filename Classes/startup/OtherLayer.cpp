@@ -90,7 +90,8 @@ void OtherLayer::pushCloseBtn() {
 
 void OtherLayer::beginWaiting() {
     myHttpReqStart();
-    ui::backdrop(*this, {.tag = kShieldTag}, ui::Shade::Clear).setTouchPriority(kPopupMenuPriority);
+    // Over the open view and dialog, which it keeps from touches, and under the loading and error popups.
+    ui::backdrop(*this, {.z = 40, .tag = kShieldTag}, ui::Shade::Clear).setTouchPriority(kPopupMenuPriority);
 }
 
 void OtherLayer::endWaiting() {

@@ -88,8 +88,9 @@ void OtherLayer::pushOnOff(bool on) {
 }
 
 void OtherLayer::pushSetBtn() {
-    const Node& form = *child(kViewTag)->child(kFormTag);
-    name = form.child<InputBox>(kNameBoxTag)->text();
+    Node& form = *child(kViewTag)->child(kFormTag);
+    auto& box = *form.child<InputBox>(kNameBoxTag);
+    name = box.text();
     Common::soundData(Sound::Select);
     if (const NameFault fault = checkName(name); fault != NameFault::None) {
         auto& rule = *form.child<Label>(kNameRuleTag);
@@ -97,6 +98,9 @@ void OtherLayer::pushSetBtn() {
         rule.setColor(kRed);
         return;
     }
+    // The box hears touches before the shield does, and would take the keyboard under the loading popup or
+    // the error popup. A new form comes with the answer.
+    box.setTouchEnabled(false);
     beginWaiting();
     scheduleOnce(&OtherLayer::regist_tmp_owner, 0.2f);
 }

@@ -94,6 +94,8 @@ TEST_F(SettingsScreen, AFailedRenameKeepsNameAndKeyAndItsPopupCoversTheSwitches)
         EXPECT_TRUE(showsText("通信失敗"));
         tap(ui::fromCentre(80, -44));
         EXPECT_TRUE(pref::isSound.get());
+        tap(ui::fromCentre(0, 96));
+        EXPECT_EQ(director().focusedInput(), nullptr) << "the name box took the keyboard under the popup";
 
         pressOk();
         EXPECT_TRUE(showsPicture("titlebar04_1.png"));
