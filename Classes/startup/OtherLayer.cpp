@@ -18,6 +18,8 @@ namespace {
 
 /// The hint that tells of kings who hide.
 constexpr int kHidingHint = 16;
+/// Frame B is taller than the room between the back button and the menu bar of a short screen.
+constexpr float kShortScreenFrameScale = 0.82f;
 constexpr ui::HiddenKing::Role kKing{
     .costume = 21, .pressedPose = 2, .found = pref::king21, .words = "發現了嶄新的自己…"};
 
@@ -75,6 +77,12 @@ void OtherLayer::slideTopicsTo(float x) {
     list.runAction(act::moveTo(0.1f, {x, list.position().y}));
 }
 
+void OtherLayer::fitTallFrame(Layer& holder) {
+    if (ui::isTall()) return;
+    holder.setAnchor(anchor::centre);
+    holder.setScale(kShortScreenFrameScale);
+}
+
 void OtherLayer::pushCloseBtn() {
     Common::soundData(Sound::Back);
     removeView();
@@ -83,7 +91,8 @@ void OtherLayer::pushCloseBtn() {
 
 void OtherLayer::beginWaiting() {
     myHttpReqStart();
-    ui::backdrop(*this, {.tag = kShieldTag}, ui::Shade::Clear).setTouchPriority(kPopupMenuPriority);
+    // Over the open view and dialog, which it keeps from touches, and under the loading and error popups.
+    ui::backdrop(*this, {.z = 40, .tag = kShieldTag}, ui::Shade::Clear).setTouchPriority(kPopupMenuPriority);
 }
 
 void OtherLayer::endWaiting() {
@@ -93,7 +102,7 @@ void OtherLayer::endWaiting() {
 
 void OtherLayer::playView() {
     const std::vector<Hint> hints = DB::getHintListData();
-    auto list = make<BarList>(hints.size());
+    auto list = make<BarList>(hints.size(), BarList::Top::UnderBackButton);
     for (const Hint& hint : hints) list->addCaptioned(hint.title, [this, no = hint.no] { pushHintBtn(no); });
     openView(list);
 }
@@ -121,7 +130,8 @@ void OtherLayer::kingGetView() {
     auto king = make<ui::HiddenKing>(kKing, [this] { kingTweetView(); });
     king->setTouchPriority(kPopupMenuPriority);
     king->hideBehind(*menuBar);
-    add(king, {.at = Point{windowCentre().x, 100}, .tag = kKingTag}).peek();
+    // He looks out from behind the menu bar to just under the hint, which sits lower on a short screen.
+    add(king, {.at = Point{windowCentre().x, ui::byHeight(100, 56)}, .tag = kKingTag}).peek();
 }
 
 void OtherLayer::kingTweetView() {

@@ -1,6 +1,8 @@
 #include <functional>
 
 #include "core/ui/Screen.h"
+#include "core/ui/Style.h"
+#include "drive/Stage.h"
 #include "engine/widgets/InputBox.h"
 #include "startup/OtherLayer.h"
 #include "startup/Player.h"
@@ -34,6 +36,18 @@ protected:
     void closeView() { press(kBack); }
 
     void openNotices() { press("titlebar03_1.png"); }
+
+    /// The halves of the switches that are shown at full colour, from the top.
+    static std::vector<std::string> litHalves() {
+        std::vector<std::string> lit;
+        for (Node* node : drive::stage::nodesInView()) {
+            const auto* sprite = dynamic_cast<Sprite*>(node);
+            if (!sprite || node->color() != kWhite) continue;
+            const std::string picture(sprite->pictureName());
+            if (picture == "button04_1.png" || picture == "button05_1.png") lit.push_back(picture);
+        }
+        return lit;
+    }
 };
 
 TEST_F(SettingsScreen, ATapOpensATopicAndASwipeOrATapOnTheMenuBarDoesNot) {
@@ -82,6 +96,8 @@ TEST_F(SettingsScreen, AFailedRenameKeepsNameAndKeyAndItsPopupCoversTheSwitches)
         EXPECT_TRUE(showsText("通信失敗"));
         tap(ui::fromCentre(80, -44));
         EXPECT_TRUE(pref::isSound.get());
+        tap(ui::fromCentre(0, 96));
+        EXPECT_EQ(director().focusedInput(), nullptr) << "the name box took the keyboard under the popup";
 
         pressOk();
         EXPECT_TRUE(showsPicture("titlebar04_1.png"));
@@ -108,6 +124,16 @@ TEST_F(SettingsScreen, TheSwitchesAreSavedAndTheListComesBackAfterThem) {
 
     beginOnline();
     EXPECT_THAT(run("pref isSound\npref isHPView\npref isPush"), ElementsAre("1", "0", "0"));
+}
+
+TEST_F(SettingsScreen, EachSwitchLightsTheHalfThatIsInForce) {
+    pref::isSound.set(true);
+    pref::isHPView.set(false);
+    pref::isPush.set(true);
+    press("titlebar04_1.png");
+    EXPECT_THAT(litHalves(), ElementsAre("button04_1.png", "button05_1.png", "button04_1.png"));
+    tap(ui::fromCentre(80, -118));
+    EXPECT_THAT(litHalves(), ElementsAre("button04_1.png", "button05_1.png", "button05_1.png"));
 }
 
 TEST_F(SettingsScreen, TheLastHintHidesAKingUntilHeIsWon) {
@@ -158,6 +184,20 @@ TEST_F(SettingsScreen, APopupOverAViewKeepsTheBackButtonFromItsTaps) {
         EXPECT_TRUE(showsPicture(kBack)) << "the view is still open";
     }
     EXPECT_EQ(pref::rticket.get(), 0);
+}
+
+TEST_F(SettingsScreen, OnAShortScreenTheKingOfTheHintsKeepsClearOfItsOkButton) {
+    begin({.shortScreen = true, .serverUrl = wire.url()});
+    open<OtherLayer>();
+    press("titlebar06_1.png");
+    scrollToEnd();
+    pressText(DB::getHintData(16).title);
+    wait(11.8);
+    tap({160, 115});
+    ASSERT_TRUE(pref::king21.get());
+    wait(1);
+    pressOk();
+    EXPECT_FALSE(showsPicture("popupA.png"));
 }
 
 TEST_F(SettingsScreen, AGiftFromTheListIsGivenOnceEvenWhenItsReportFails) {
