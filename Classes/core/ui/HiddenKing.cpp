@@ -40,11 +40,22 @@ void HiddenKing::hideBehind(const Node& node) {
     cover = weakTo(node);
 }
 
+bool HiddenKing::isHiddenAt(Point world) const {
+    const auto hiding = cover.lock();
+    return hiding && hiding->isOnStage() && hiding->isHitAt(world);
+}
+
 bool HiddenKing::onTouchBegan(const Touch& touch) {
     // He is offered a touch before the popup or bar that hides him, which would otherwise give him away.
-    const auto hiding = cover.lock();
-    if (hiding && hiding->isOnStage() && hiding->isHitAt(touch.location)) return false;
-    return Menu::onTouchBegan(touch);
+    return !isHiddenAt(touch.location) && Menu::onTouchBegan(touch);
+}
+
+bool HiddenKing::claimsTouchAt(Point world) const {
+    return !isHiddenAt(world) && Menu::claimsTouchAt(world);
+}
+
+const Node* HiddenKing::pressableAt(Point world) const {
+    return isHiddenAt(world) ? nullptr : Menu::pressableAt(world);
 }
 
 void HiddenKing::greet() {

@@ -36,8 +36,13 @@ public:
     void surrender();
 
     bool onTouchBegan(const engine::Touch& touch) override;
+    bool claimsTouchAt(engine::Point world) const override;
+    const engine::Node* pressableAt(engine::Point world) const override;
 
 private:
+    /// Whether the cover that he waits behind lies under this point.
+    bool isHiddenAt(engine::Point world) const;
+
     Role role;
     engine::MenuItem* figure;
     float hidingHeight = 0;
