@@ -103,9 +103,14 @@ Layer& MainGameLayer::addCover(int z, int tag, ui::Shade shade) {
     return backdrop;
 }
 
-void MainGameLayer::startTimers() {
-    schedule(&MainGameLayer::kingUpdate, kTickSeconds);
-    schedule(&MainGameLayer::kingtweet, 15);
+MainGameLayer::Clock MainGameLayer::clock() const {
+    return {.fight = isFighting(), .speech = isScheduled(&MainGameLayer::kingtweet)};
+}
+
+void MainGameLayer::startTimers(Clock parts) {
+    if (parts.fight) schedule(&MainGameLayer::kingUpdate, kTickSeconds);
+    if (parts.speech) schedule(&MainGameLayer::kingtweet, 15);
+    if (!parts.fight) return;
     schedule(&MainGameLayer::monsUpdate, kTickSeconds);
     schedule(&MainGameLayer::enemySetList, getAdventTime());
     schedule(&MainGameLayer::enemySetFloor, 1);
@@ -137,12 +142,15 @@ void MainGameLayer::update(float) {
 
 void MainGameLayer::onBackKey() {
     if (child(CastleTag::Quit)) return;
+    // A popup over the castle may be holding the battle, or part of it, until its own button.
+    const Clock found = clock();
     stopTimers();
     const auto popup = ui::Popup::framed(Frame::A, *this, {.z = kQuitZ, .tag = CastleTag::Quit});
     child<Layer>(CastleTag::Quit)->setTouchPriority(kQuitPriority);
     popup.text("退出Vexhold遊戲", ui::bold(20, kAlertRed), {0, 60});
     popup.text("退出遊戲嗎？", ui::regular(16, kInk), {0, 10});
-    popup.yesNo({0, -60}, keyBackOKBtn, [this] { keyBackNGBtn(); }).setTouchPriority(kQuitPriority - 1);
+    popup.yesNo({0, -60}, keyBackOKBtn, [this, found] { keyBackNGBtn(found); })
+        .setTouchPriority(kQuitPriority - 1);
 }
 
 void MainGameLayer::keyBackOKBtn() {
@@ -150,10 +158,12 @@ void MainGameLayer::keyBackOKBtn() {
     director().quit();
 }
 
-void MainGameLayer::keyBackNGBtn() {
+void MainGameLayer::keyBackNGBtn(Clock found) {
     Common::soundData(Sound::Back);
     removeChildByTag(CastleTag::Quit);
-    resumeBattle();
+    // A hero already on his way may have reached the king meanwhile, and the fight waits for his revival.
+    if (king->dead) found.fight = false;
+    startTimers(found);
 }
 
 void MainGameLayer::onExit() {

@@ -68,14 +68,21 @@ private:
     void greetVisitor();
     /// The backdrop of a popup that the fight may raise over another, whose buttons it shuts off too.
     engine::Layer& addCover(int z, int tag, ui::Shade shade = ui::Shade::Clear);
-    void startTimers();
+    /// Which parts of the battle clock run.
+    struct Clock {
+        bool fight;
+        bool speech;
+    };
+    Clock clock() const;
+    void startTimers(Clock parts = {.fight = true, .speech = true});
     void stopTimers();
     /// All but the king's speech, which goes on when he is down.
     void stopFightTimers();
     /// Starts the timers again, unless the area is open.
     void resumeBattle();
     static void keyBackOKBtn();
-    void keyBackNGBtn();
+    /// Gives the battle clock back as the dialog found it.
+    void keyBackNGBtn(Clock found);
 
     // Floors, waves, and what the fight means for the save (MainGameLayerFloors.cpp, MainGameLayerWaves.cpp)
     void makeFloor(int floorNo);

@@ -109,8 +109,9 @@ void MainGameLayer::kingImageChange(int level) {
     }
 
     const auto popup = beginCostumeChange(costumeOfLevel(level));
-    popup.node().after(3, kingImageChangeSound);
-    popup.node().after(6, kingImageChangeSound2);
+    // Timed on the screen, so that an early OK does not cut the change short.
+    after(3, kingImageChangeSound);
+    after(6, kingImageChangeSound2);
     popup.picture("ribbon2.png", popup.belowTop(14));
     popup.text("哦--！魔王殿下…\n變得如此英姿颯爽\n爺爺也深感欣慰啊", ui::regular(16, kInk), {0, 30});
     // On a later pass through the charm story he owns the costume already.

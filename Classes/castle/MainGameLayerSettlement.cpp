@@ -49,7 +49,7 @@ void pay(int exp, int gold) {
 }
 
 int expGain(int earned) {
-    return combat::cappedGain(Standing::current().cappedGain(earned));
+    return Standing::current().settledGain(earned);
 }
 
 bool isKnownHero(int enemyno) {

@@ -21,6 +21,11 @@ bool takes(const TrapKind& trap, const EnemyKind& hero) {
     }
 }
 
+/// Poison only weakens a hero and a bomb only throws him about, as they do while the player watches.
+bool captures(const TrapKind& trap) {
+    return trap.special != TrapSpecial::Poison && trap.special != TrapSpecial::Bomb;
+}
+
 }  // namespace
 
 void OfflineBattle::fight(int waveCount) {
@@ -62,7 +67,7 @@ void OfflineBattle::spring(const EnemyKind& hero) {
     if (!takes(*trap, hero)) return;
     if (draw::below(100) > std::clamp(trap->hold, 10, 80)) {
         traps.erase(trap);
-    } else if (isKnown(hero.enemyno)) {
+    } else if (captures(*trap) && isKnown(hero.enemyno)) {
         captured.push_back(hero);
         gold = saturatingAdd(gold, hero.point);
         carriedDamage = 0;

@@ -1,5 +1,6 @@
 #include "castle/Standing.h"
 
+#include "castle/combat/Spoils.h"
 #include "core/DB.h"
 #include "core/Pref.h"
 #include "core/Saturate.h"
@@ -44,9 +45,14 @@ int Standing::cappedGain(int gain) const {
     return std::clamp(saturate(0LL + *limit - progress - (lastStep ? 0 : 1)), 0, gain);
 }
 
+int Standing::settledGain(int reward) const {
+    return cappedGain(combat::cappedGain(reward));
+}
+
 int Standing::cappedLoss(int loss) const {
     const long long floor = threshold(level).value_or(0);
-    return 0LL + progress + loss < floor ? saturate(floor - progress + 1) : loss;
+    // A king who stands on his threshold, or below it, has nothing left to lose.
+    return 0LL + progress + loss < floor ? std::min(0, saturate(floor - progress + 1)) : loss;
 }
 
 }  // namespace vexhold

@@ -21,7 +21,10 @@ struct Standing {
 
     /// As much of a gain as is worth one level at most. Never below 0.
     int cappedGain(int gain) const;
-    /// As much of a loss (a negative number) as leaves the king his level.
+    /// What a settlement pays of a reward: nothing for an absurd one, even when a level would take only a
+    /// little of it; otherwise one level's worth at most.
+    int settledGain(int reward) const;
+    /// As much of a loss (a negative number) as leaves the king his level. Never above 0.
     int cappedLoss(int loss) const;
 
     bool charm = false;

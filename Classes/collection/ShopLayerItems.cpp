@@ -6,6 +6,7 @@
 #include "collection/ThumbnailGrid.h"
 #include "core/Common.h"
 #include "core/DB.h"
+#include "core/ModalLayer.h"
 #include "core/Pref.h"
 #include "core/ui/HiddenKing.h"
 #include "core/ui/Ui.h"
@@ -57,7 +58,6 @@ void ShopLayer::selectItemBtn(Item item, int quantity) {
     // An item without a row would otherwise be sold for nothing.
     if (row.no == 0) return;
     const int gold = pref::point.get();
-    if (item == Item::KingRevival && gold >= kGoldThatLuresTheKing && !pref::king23.get()) kingGetView();
 
     Offer offer{.name = row.name,
                 .picture = pictureOf(row.no),
@@ -72,6 +72,7 @@ void ShopLayer::selectItemBtn(Item item, int quantity) {
         offer.onMore = [this, item](int more) { selectItemBtn(item, more); };
     }
     showOffer(offer);
+    if (item == Item::KingRevival && gold >= kGoldThatLuresTheKing && !pref::king23.get()) kingGetView();
 }
 
 void ShopLayer::pushItemOKBtn(const ShopItem& row, int quantity) {
@@ -83,6 +84,7 @@ void ShopLayer::pushItemOKBtn(const ShopItem& row, int quantity) {
 void ShopLayer::kingGetView() {
     auto king = make<ui::HiddenKing>(kKing, [this] { kingTweetView(); });
     king->setTouchPriority(kPopupMenuPriority);
+    king->hideBehind(*child(kPopupTag)->child(ModalLayer::kFrameTag));
     // Behind the popup, but before the status bar, which on a short screen would hide his words.
     add(king, {.at = ui::fromCentre(0, 108), .z = 22, .tag = kKingTag}).peek(2);
 }

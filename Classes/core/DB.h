@@ -28,11 +28,18 @@ inline constexpr const char* basedb_file_name = "data.db";
 /// said otherwise.
 class DB {
 public:
-    /// Runs one schema statement. False when it had something to do and could not write.
+    /// Runs one schema statement. False when it had something to do and could not: a column that is already
+    /// there is no failure, a file that cannot be read or written is.
     static bool createTable(const char* statement);
     /// Creates or upgrades the player's tables, and empties the two that hold the opponent. False when
     /// the file could not be written.
     static bool init_app();
+    enum class PlayerFile { Sound, LacksTables, NotADatabase };
+    /// What became of the player's database. A file that cannot be opened lacks its tables.
+    static PlayerFile checkPlayerFile();
+    /// Moves the player's database aside, under another name, so that the next operation starts a new one.
+    /// False when it stays where it is.
+    static bool setPlayerFileAside();
 
     // Owned monsters
 
@@ -124,6 +131,8 @@ public:
     static void delBattleUserData();
     static std::optional<Opponent> getBattleUserData(int userno);
     static void regBattleCastleData(const CastleItem& item);
+    /// Puts these items in place of the whole castle, all or nothing.
+    static void replaceBattleCastleData(const std::vector<CastleItem>& castle);
     static void delBattleCastleData();
     static std::vector<CastleItem> getBattleCastleData(int userno, int floorno);
     static std::optional<CastleItem> getBattleCastleData(int no);

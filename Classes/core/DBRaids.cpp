@@ -141,12 +141,27 @@ std::optional<Opponent> DB::getBattleUserData(int userno) {
         userno);
 }
 
-void DB::regBattleCastleData(const CastleItem& item) {
-    playerFile().write(
+static bool insert(sql::Connection& file, const CastleItem& item) {
+    return file.write(
         "INSERT INTO tmp_castle_list (userno, floorno, itemtype, itemno, hp, posx, posy, personality) "
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
         item.userno, item.floorno, item.itemtype, item.itemno, item.hp, item.posx, item.posy,
         item.personality);
+}
+
+void DB::regBattleCastleData(const CastleItem& item) {
+    auto file = playerFile();
+    insert(file, item);
+}
+
+void DB::replaceBattleCastleData(const std::vector<CastleItem>& castle) {
+    auto file = playerFile();
+    sql::Transaction transaction(file);
+    file.write("DELETE FROM tmp_castle_list");
+    for (const CastleItem& item : castle) {
+        if (!insert(file, item)) return;
+    }
+    transaction.commit();
 }
 
 void DB::delBattleCastleData() {

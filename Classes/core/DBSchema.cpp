@@ -1,4 +1,9 @@
+#include <cstdio>
+#include <set>
+#include <string_view>
+
 #include "core/DBFiles.h"
+#include "engine/system/Files.h"
 #include "engine/system/Log.h"
 
 namespace vexhold {
@@ -64,7 +69,7 @@ bool DB::createTable(const char* statement) {
     auto prepared = file.prepare(statement);
     if (!prepared.prepared()) {
         engine::log("cannot make table");
-        return true;
+        return file.foundColumnThere();
     }
     if (!prepared.run()) return false;
     engine::log("create table done!");
@@ -75,6 +80,32 @@ bool DB::init_app() {
     bool complete = true;
     for (const char* statement : kSchema) complete &= createTable(statement);
     return complete;
+}
+
+DB::PlayerFile DB::checkPlayerFile() {
+    auto file = playerFile();
+    auto tables = file.prepare("SELECT name FROM sqlite_master WHERE type = 'table'");
+    std::set<std::string, std::less<>> found;
+    while (tables.next()) found.insert(sql::rowOf<std::string>(tables));
+    if (file.foundNoDatabase()) return PlayerFile::NotADatabase;
+    constexpr std::string_view kCreate = "CREATE TABLE IF NOT EXISTS ";
+    for (std::string_view statement : kSchema) {
+        if (!statement.starts_with(kCreate)) continue;
+        statement.remove_prefix(kCreate.size());
+        if (!found.contains(statement.substr(0, statement.find(' ')))) return PlayerFile::LacksTables;
+    }
+    return PlayerFile::Sound;
+}
+
+bool DB::setPlayerFileAside() {
+    namespace files = engine::files;
+    const std::string path = files::writablePath(db_file_name);
+    const auto aside = files::setAside(path);
+    if (!aside) return false;
+    engine::log("the player's database cannot be read; moved it to {}", *aside);
+    // A journal left by a crash belongs to that file, and would be played back into the new one.
+    const std::string journal = path + "-journal";
+    return !files::exists(journal) || std::rename(journal.c_str(), (*aside + "-journal").c_str()) == 0;
 }
 
 }  // namespace vexhold

@@ -18,7 +18,7 @@ public:
 
     void changeEnemyAnime(Anime anime);
     /// One small random step.
-    void enemyMove() { setPosition(stagger()); }
+    void enemyMove() { setPosition(stagger(Drawn::LookingRight)); }
     void enemyAttackMove() { hop(0.4f, 14, 3); }
     /// Adds the attribute badge to the meter; call it once.
     void enemyAttributeSet() { addBadge(type); }

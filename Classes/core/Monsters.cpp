@@ -43,7 +43,7 @@ void Monsters::changeMonsAnime(Anime anime) {
 }
 
 void Monsters::monsMove() {
-    const engine::Point to = stagger();
+    const engine::Point to = stagger(Drawn::LookingLeft);
     setPosition({std::clamp(to.x, 50.0f, 270.0f), std::clamp(to.y, 150.0f, 350.0f)});
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <string_view>
 
 #include "engine/system/Files.h"
 #include "engine/system/Log.h"
@@ -72,8 +73,33 @@ int Connection::error() const {
     return sqlite3_errcode(handle);
 }
 
+bool Connection::foundNoDatabase() const {
+    const int code = error();
+    return code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
+}
+
+bool Connection::foundColumnThere() const {
+    // SQLite gives this failure no code of its own.
+    return error() == SQLITE_ERROR &&
+           std::string_view(sqlite3_errmsg(handle)).starts_with("duplicate column name");
+}
+
 int Connection::changedRows() const {
     return sqlite3_changes(handle);
+}
+
+Transaction::Transaction(Connection& connection) : connection(connection) {
+    open = connection.run("BEGIN");
+}
+
+Transaction::~Transaction() {
+    if (open) connection.run("ROLLBACK");
+}
+
+bool Transaction::commit() {
+    if (!open || !connection.run("COMMIT")) return false;
+    open = false;
+    return true;
 }
 
 }  // namespace vexhold::sql

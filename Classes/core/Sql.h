@@ -85,6 +85,9 @@ public:
     bool isOpen() const { return handle != nullptr; }
     Statement prepare(const char* text) { return {handle, text}; }
 
+    /// Runs a statement that need not change a row; true when it completed.
+    bool run(const char* text) { return Statement(handle, text).run(); }
+
     /// Runs a writing statement; true when it changed a row.
     template <class... Values>
     bool write(const char* text, const Values&... values) {
@@ -121,11 +124,33 @@ public:
     int insertedRow() const;
     /// SQLite's code for why the last statement failed, or 0.
     int error() const;
+    /// Whether the last statement failed because the file is not a database, or one damaged past reading.
+    bool foundNoDatabase() const;
+    /// Whether the last statement failed only because it adds a column that the table already has.
+    bool foundColumnThere() const;
 
 private:
     int changedRows() const;
 
     sqlite3* handle = nullptr;
+};
+
+/// Holds the writes of a connection together: they land at once when committed, and not at all otherwise.
+/// One sync for the lot, where each write on its own syncs.
+class Transaction {
+public:
+    explicit Transaction(Connection& connection);
+    /// Undoes what was not committed.
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    /// True when the writes have landed.
+    bool commit();
+
+private:
+    Connection& connection;
+    bool open = false;
 };
 
 }  // namespace vexhold::sql

@@ -54,12 +54,13 @@ void Unit::setStatus(bool& flag, bool on, Color color) {
     setColor(on ? color : kPlain);
 }
 
-Point Unit::stagger() {
+Point Unit::stagger(Drawn drawn) {
     int x = draw::below(10);
     int y = draw::below(10);
     if (draw::below(10) <= 4) x = -x;
     if (draw::below(10) <= 4) y = -y;
-    setFlipX(x > 0);
+    // A step straight up or down leaves the unit looking the way that its pictures do.
+    setFlipX(drawn == Drawn::LookingRight ? x < 0 : x > 0);
     return position() + Point(x % 4, y % 4);
 }
 

@@ -54,8 +54,11 @@ protected:
     void addBadge(Attribute attribute);
     engine::Node* bar() const;
     void setStatus(bool& flag, bool on, engine::Color color);
-    /// Turns the unit at random and gives where a small step would take it. Uses up four draws.
-    engine::Point stagger();
+    /// Which way the unit's pictures look before they are flipped.
+    enum class Drawn { LookingLeft, LookingRight };
+    /// Turns the unit at random and gives where a small step would take it, which is the way it then faces.
+    /// Uses up four draws.
+    engine::Point stagger(Drawn drawn);
 };
 
 }  // namespace vexhold

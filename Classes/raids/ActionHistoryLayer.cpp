@@ -7,6 +7,7 @@
 #include "core/Common.h"
 #include "core/DB.h"
 #include "core/ui/Ui.h"
+#include "engine/widgets/NineSlice.h"
 #include "engine/widgets/ScrollView.h"
 
 namespace vexhold {
@@ -17,8 +18,19 @@ namespace {
 
 enum Tag { kListTag = 101, kQuestionTag = 300, kScrollMarkTag = 400 };
 
-constexpr Size kView{240, 288};
 constexpr float kRowHeight = 60;
+/// The list's margin in the panel, below and above.
+constexpr float kMargin = 20;
+
+/// On a short screen the frame is drawn shorter, to fit between the menu bar and the back button.
+Ref<Node> makePanel() {
+    if (ui::isTall()) return Sprite::create(framePicture(Frame::B));
+    return make<NineSlice>(framePicture(Frame::B), Size{288, 272});
+}
+
+Size listView(Size panel) {
+    return {240, panel.height - 2 * kMargin};
+}
 
 }  // namespace
 
@@ -26,12 +38,12 @@ ActionHistoryLayer::ActionHistoryLayer() {
     ui::addBackground(*this);
     ui::addBars(*this, Route::Wardrobe);
 
-    Sprite& panel = add(Sprite::create(framePicture(Frame::B)), {.at = windowCentre(), .z = 22});
-    panel
-        .add(ScrollView::create(kView, ScrollView::Direction::Vertical, makeList()),
-             {.at = {24, 20}, .z = 9, .tag = kListTag})
-        .scrollToTop();
+    Node& panel = add(makePanel(), {.at = ui::fromCentre(0, ui::byHeight(0, -4)), .z = 22});
     const Size size = panel.contentSize();
+    panel
+        .add(ScrollView::create(listView(size), ScrollView::Direction::Vertical, makeList(listView(size))),
+             {.at = {24, kMargin}, .z = 9, .tag = kListTag})
+        .scrollToTop();
     panel
         .add(Sprite::create("scroll.png"),
              {.at = {size.width - 20, size.height / 2}, .z = 10, .tag = kScrollMarkTag})
@@ -39,10 +51,10 @@ ActionHistoryLayer::ActionHistoryLayer() {
     ui::addButton(*this, ui::kBack, [] { pushBackBtn(); }, {.at = ui::backButtonPlace(), .z = 23});
 }
 
-Ref<Node> ActionHistoryLayer::makeList() {
+Ref<Node> ActionHistoryLayer::makeList(Size view) {
     const auto entries = DB::getActionHistory();
-    float top = std::max(kView.height, kRowHeight * static_cast<float>(entries.size()) - 12);
-    auto list = ColorLayer::create(kWhite, 255, {kView.width, top});
+    float top = std::max(view.height, kRowHeight * static_cast<float>(entries.size()) - 12);
+    auto list = ColorLayer::create(kWhite, 255, {view.width, top});
     for (const HistoryEntry& entry : entries) {
         addEntry(*list, entry, top);
         top -= kRowHeight;

@@ -15,7 +15,7 @@ public:
     static engine::Ref<engine::Scene> scene() { return engine::Scene::of<ActionHistoryLayer>(); }
 
 private:
-    engine::Ref<engine::Node> makeList();
+    engine::Ref<engine::Node> makeList(engine::Size view);
     /// Writes an entry downwards from `top`.
     void addEntry(engine::Node& list, const HistoryEntry& entry, float top);
 

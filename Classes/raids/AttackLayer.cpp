@@ -82,13 +82,22 @@ void AttackLayer::makeMainMenu() {
                             &AttackLayer::pushBattleMenuBtn);
     if (level >= kBattleLevel && pref::eventno.get() != 0) ui::markBar(*battle, "badge_lmt.png");
     // The last two lose their padlocks early, and say what is still to come when they are tapped.
-    addBarColumn(
-        *this,
-        {bar(ui::Face{"titlebar01_1.png", "titlebar01_2.png"}.grown(), kHuntLevel, &AttackLayer::pushBtn),
-         battle,
-         bar({"titlebar28_2.png", "titlebar28_1.png"}, kBattleLevel, &AttackLayer::pushWorldBattleMenuBtn),
-         bar({"titlebar24_1.png", "titlebar24_2.png"}, kBattleLevel, &AttackLayer::pushBrainWashMenuBtn)},
-        kMainMenuTag);
+    const ui::Buttons bars{
+        bar(ui::Face{"titlebar01_1.png", "titlebar01_2.png"}.grown(), kHuntLevel, &AttackLayer::pushBtn),
+        battle,
+        bar({"titlebar28_2.png", "titlebar28_1.png"}, kBattleLevel, &AttackLayer::pushWorldBattleMenuBtn),
+        bar({"titlebar24_1.png", "titlebar24_2.png"}, kBattleLevel, &AttackLayer::pushBrainWashMenuBtn)};
+    if (ui::isTall()) {
+        addBarColumn(*this, bars, kMainMenuTag);
+    } else {
+        // A short screen has room for the four bars between the strip's tabs and the status bar only if
+        // they close up.
+        ui::addColumn(*this, bars,
+                      {.at = ui::fromCentre(0, 71),
+                       .tag = kMainMenuTag,
+                       .priority = kBehindStripPriority,
+                       .padding = 6});
+    }
 }
 
 void AttackLayer::addBarColumn(Node& parent, const ui::Buttons& bars, int tag) {
@@ -197,7 +206,9 @@ void AttackLayer::pushCancelBtn() {
 void AttackLayer::tutorialPop(Tutorial tutorial) {
     if (child(kTutorialTag)) return;
     const Lesson& lesson = kLessons.at(code(tutorial));
-    ui::Popup::tutorial(ui::backdrop(*this, {.z = 100, .tag = kTutorialTag}, ui::Shade::Clear))
+    // As high on a short screen as on a tall one, clear of the menu bar.
+    ui::Popup::tutorial(ui::backdrop(*this, {.z = 100, .tag = kTutorialTag}, ui::Shade::Clear),
+                        {.at = ui::fromCentre(0, -40)})
         .lesson(lesson.words, lesson.fontSize, lesson.belowTheTop,
                 [this, tutorial, seen = lesson.seen] { tutorialBtn(tutorial, seen); });
 }
@@ -234,8 +245,9 @@ void AttackLayer::get_eventReward() {
         if (pictures::exists(poster)) popup.picture(poster, {0, 60});
     }
     ui::addShareRow(popup, {0, -80}, [poster = prize.poster](ui::ShareApp app) { pushSNSBtn(app, poster); });
+    // On a short screen OK stands closer to the share buttons, off the menu bar.
     popup.ok(
-        {0, -140}, [this] { pushRewardBtn(); }, ui::Pressed::Grown);
+        {0, ui::byHeight(-140, -124)}, [this] { pushRewardBtn(); }, ui::Pressed::Grown);
 }
 
 void AttackLayer::pushRewardBtn() {

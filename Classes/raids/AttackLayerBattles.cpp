@@ -52,7 +52,10 @@ void AttackLayer::pushBattleBtn(bool byId) {
     Common::soundData(Sound::Select);
     if (showsObstacle()) return;
     const raid::Admission admission = raid::admission();
-    const auto popup = dialog(Frame::C, windowCentre());
+    const bool news = !byId && pref::eventno.get() != 0;
+    // The event's bubble hangs below the frame, and on a short screen the frame rises to keep it off the menu
+    // bar.
+    const auto popup = dialog(Frame::C, ui::fromCentre(0, news ? ui::byHeight(0, 18) : 0));
     popup.text(byId ? "ID檢索" : "挑戰對手", ui::bold(20, kAlertRed), {0, 80});
     if (admission.startable) popup.text("去挑戰嗎？", ui::bold(14, {30, 30, 30}), {0, -40});
     if (byId) {
@@ -63,7 +66,7 @@ void AttackLayer::pushBattleBtn(bool byId) {
         addAdmission(popup, admission, -20, [this, &box, admission] { pushIDsearch(box.text(), admission); });
     } else {
         popup.text("也許會意外收穫\n更多的惡名值和金幣哦！？", ui::regular(14, kInk), {0, 40});
-        if (pref::eventno.get() != 0) addEventNews(popup);
+        if (news) addEventNews(popup);
         addAdmission(popup, admission, -20, [this, admission] { pushBattleOKBtn(admission); });
     }
 }

@@ -95,9 +95,10 @@ void AttackLayer::makeHuntMenuArea() {
         content->add(huntCards.back(), {.at = {windowCentre().x, y}, .tag = ground.no});
         y -= kRowHeight;
     }
+    // On a short screen the list stands lower, so that its first card clears the back button.
     subMenu
         ->add(ScrollView::create({320, ui::byHeight(420, 260)}, ScrollView::Direction::Vertical, content),
-              {.at = {0, ui::byHeight(40, 130)}})
+              {.at = {0, ui::byHeight(40, 112)}})
         .scrollToTop();
 }
 

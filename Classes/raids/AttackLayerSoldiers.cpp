@@ -55,7 +55,7 @@ Node& AttackLayer::makeBrainWashArea() {
     auto& strip = add(make<SoldierStrip>(SoldierStrip::Style{.nudge = 1, .tapSlack = 5},
                                          [this](const EnemyKind& kind) { pushDetail(kind); }),
                       {.tag = kStripTag});
-    // On a short screen the last bar lies under the strip.
+    // Whatever lies under the strip, as the hidden king does, is not to be tapped through it.
     strip.setSwallowsTouches(true);
     strip.addTab("tab5.png", 270, [this] { pushTabBtn(); });
     strip.addTab("tab3.png", 70, [this] { pushTabBtn(); });
@@ -80,7 +80,8 @@ void AttackLayer::pushDetail(const EnemyKind& kind) {
         card.button(
             {"who.png"}, {card.size().width / 2 - 20, 50}, [] { PushTarvoBtn(); }, kPopupExtraPriority);
     }
-    card.ok({0, -200}, [this] { pushModalCloseBtn(); });
+    // Inside the frame's lower edge: any lower, it would lie on the menu bar.
+    card.ok({0, -146}, [this] { pushModalCloseBtn(); });
 }
 
 void AttackLayer::pushModalCloseBtn() {
@@ -151,7 +152,11 @@ void AttackLayer::pushBrainWashOKBtn(HeroFilter filter) {
 }
 
 void AttackLayer::showPurchase(const std::vector<int>& bought) {
-    const auto popup = ui::Popup::framed(Frame::B, *this, {.z = 100, .tag = kBuyTag});
+    // Taller than the room between the bars of a short screen, it lies over them: the shade shows that they
+    // are out of play.
+    const auto popup = ui::Popup::framed(
+        Frame::B,
+        ui::backdrop(*this, {.z = 100, .tag = kBuyTag}, ui::isTall() ? ui::Shade::Clear : ui::Shade::Dark));
     popup.picture("ribbon5.png", {0, 150});
     if (bought.empty())
         popup.text("圖鑑中沒有這個類別的洗腦者\n沒有使用金幣", ui::regular(16, kInk), {0, 10});

@@ -88,10 +88,10 @@ void AttackLayer::makeWorldBattleMenu(Node& page, WorldTab tab) {
         y -= kRowHeight;
     }
     page.add(ScrollView::create({320, ui::byHeight(420, 260)}, ScrollView::Direction::Vertical, content),
-             {.at = {0, ui::byHeight(0, 90)}, .z = 9})
+             {.at = {0, ui::byHeight(0, 76)}, .z = 9})
         .scrollToTop();
     if (extraRows > 0) {
-        page.add(Sprite::create("scroll.png"), {.at = ui::fromCentre(150, ui::byHeight(-20, -10)), .z = 10})
+        page.add(Sprite::create("scroll.png"), {.at = ui::fromCentre(150, ui::byHeight(-20, -17)), .z = 10})
             .setScale(ui::byHeight(1.5f, 1.2f));
     }
     Label& legend = page.add(ui::label("※Vexhold", ui::bold(12, kInk)),
@@ -100,7 +100,8 @@ void AttackLayer::makeWorldBattleMenu(Node& page, WorldTab tab) {
 }
 
 void AttackLayer::setWorldBattleTab(Node& page, WorldTab tab) {
-    const float y = ui::byHeight(130, 110);
+    // On a short screen the tabs, and the list under them, stand lower, clear of the back button.
+    const float y = ui::byHeight(130, 96);
     page.add(Sprite::create(fmt::sprintf("tab7_%d.png", code(tab))),
              {.at = ui::fromCentre(0, y), .anchor = anchor::bottom});
     ui::Buttons areas;
@@ -109,7 +110,6 @@ void AttackLayer::setWorldBattleTab(Node& page, WorldTab tab) {
                                    [this, target] { pushWorldBattleTabBtn(target); }));
         areas.back()->setAnchor(anchor::bottom);
     }
-    // Served after the back button, which overlaps the first tab on a short screen.
     ui::addRow(page, areas, {.at = ui::fromCentre(-20, y + 5), .z = 10});
 }
 

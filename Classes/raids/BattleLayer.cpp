@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "castle/CastleCapacity.h"
 #include "castle/combat/UnitCodes.h"
 #include "core/Common.h"
 #include "core/DB.h"
@@ -19,7 +20,6 @@ using namespace engine;
 namespace {
 
 constexpr int kBattleMarker = 999;
-constexpr int kMostFloors = 3;
 constexpr int kNextTabTag = 504;
 
 /// What a foreign king says, in the language of his world.
@@ -36,6 +36,10 @@ constexpr Bluster blusterOf(int worldno) {
         default: return {"我是世界最強者!", "好酷欸!"};
     }
 }
+
+/// On a short screen the floor that the strip leaves in view is narrow, and a defender higher than this would
+/// stand over the king: its meter would cross his face.
+constexpr float kShortFloorTop = 236;
 
 int nextOpponentFee() {
     return pref::flagitious.get() * 10;
@@ -93,7 +97,7 @@ BattleLayer::BattleLayer(int userno, FindOpponent findOpponent)
 }
 
 bool BattleLayer::canRaid(const Opponent& opponent) {
-    return opponent.maxfloor >= 1 && opponent.maxfloor <= kMostFloors;
+    return opponent.maxfloor >= 1 && opponent.maxfloor <= capacity::kMostFloors;
 }
 
 bool BattleLayer::isOwnWorld() const {
@@ -128,7 +132,7 @@ void BattleLayer::placeMonster(const CastleItem& item) {
     if (!monster) return;
     const Point stored{std::clamp(item.posx, 50.f, 270.f),
                        std::clamp(item.posy, plan.targetLine(), plan.highestPlace())};
-    monster->setPosition(item.posy == 0 ? monsPosition() : stored);
+    monster->setPosition(withinView(item.posy == 0 ? monsPosition() : stored));
 }
 
 void BattleLayer::placeTrap(const CastleItem& item) {
@@ -136,13 +140,18 @@ void BattleLayer::placeTrap(const CastleItem& item) {
     if (!trap) return;
     // The opponent's screen may have been taller than this one.
     if (item.posy == 0 || (!plan.tall && item.posy > plan.highestPlace())) {
-        trap->setPosition(monsPosition());
+        trap->setPosition(withinView(monsPosition()));
         return;
     }
     // The numbers come from a stranger. Out of sight is as far as a trap needs to go.
     constexpr float kFarAway = 10'000;
-    trap->setPosition(
-        {std::clamp(item.posx, -kFarAway, kFarAway), std::clamp(item.posy, plan.lowestTrap(), kFarAway)});
+    trap->setPosition(withinView(
+        {std::clamp(item.posx, -kFarAway, kFarAway), std::clamp(item.posy, plan.lowestTrap(), kFarAway)}));
+}
+
+Point BattleLayer::withinView(Point at) const {
+    if (plan.tall) return at;
+    return {at.x, std::min(clearOfStrip(at).y, kShortFloorTop)};
 }
 
 void BattleLayer::kingtweet() {

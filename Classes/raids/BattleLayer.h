@@ -41,6 +41,8 @@ private:
     void makeFloor(int floorNo) override;
     void placeMonster(const CastleItem& item);
     void placeTrap(const CastleItem& item);
+    /// Where a defender placed at `at` starts the battle.
+    engine::Point withinView(engine::Point at) const;
     void kingtweet();
     void confirmStart() override;
     void pushBattleStart();

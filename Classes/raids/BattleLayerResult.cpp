@@ -42,7 +42,9 @@ void BattleLayer::BattleFinView() {
     popup.picture("ribbon3.png", {0, 150});
     giveHammer(popup);
 
-    King& rival = popup.add(makeKing(opponent.kingno), {0, 10});
+    // Everything below the title stands higher than it might, so that OK fits inside the frame under the row
+    // of share buttons, and clear of the menu bar on a short screen.
+    King& rival = popup.add(makeKing(opponent.kingno), {0, 24});
     rival.setAnchor(anchor::bottom);
     if (isWon()) {
         rival.kingDead();
@@ -51,10 +53,10 @@ void BattleLayer::BattleFinView() {
         rival.kingMove(3);
         popup.text(fmt::sprintf("被%s魔王反攻…", opponent.uname), ui::bold(16, kNoteBlue), {0, 120});
     }
-    popup.resultRow("獲得惡名值", fmt::sprintf("%dex", record.getexp), -20, 16);
-    popup.resultRow("獲得金幣", fmt::sprintf("%dG", record.getpoint), -40, 16);
-    popup.resultRow("被打敗的人數", fmt::sprintf("%d人", defeated), -60, 16);
-    popup.resultRow("捕獲的人數", fmt::sprintf("%d人", record.battle_enemynum), -80, 16);
+    popup.resultRow("獲得惡名值", fmt::sprintf("%dex", record.getexp), 8, 16);
+    popup.resultRow("獲得金幣", fmt::sprintf("%dG", record.getpoint), -12, 16);
+    popup.resultRow("被打敗的人數", fmt::sprintf("%d人", defeated), -32, 16);
+    popup.resultRow("捕獲的人數", fmt::sprintf("%d人", record.battle_enemynum), -52, 16);
     addResultButtons(popup);
     scheduleOnce(&BattleLayer::battleRecStopUpdate, 2);
 }
@@ -65,7 +67,7 @@ void BattleLayer::giveHammer(const ui::Popup& popup) const {
     DB::regHammerData(*itemno);
     const auto hammer = Hammer::create(*itemno);
     if (!hammer) return;
-    popup.add(hammer, {0, 30}).setScale(0.4f);
+    popup.add(hammer, {0, 44}).setScale(0.4f);
     hammer->runAction(act::spawn({act::scaleTo(2, 1), act::rotateBy(2, 5 * 360), act::moveBy(2, {60, 0})}));
 }
 
@@ -74,11 +76,11 @@ void BattleLayer::addResultButtons(const ui::Popup& popup) {
         recording == Recording::None ? nullptr : ui::button(ui::kVideoIcon, [this] { battleMovieUp(); });
     if (isWon()) {
         ui::addShareRow(
-            popup, {0, -120}, [this](ui::ShareApp app) { pushSNSBtn(app); }, video);
+            popup, {0, -84}, [this](ui::ShareApp app) { pushSNSBtn(app); }, video);
     } else if (video) {
-        popup.row({video}, {.at = {0, -120}, .priority = kPopupExtraPriority});
+        popup.row({video}, {.at = {0, -84}, .priority = kPopupExtraPriority});
     }
-    popup.ok({0, isWon() || video ? -184.f : -124.f}, [this] { pushBattleFinBtn(); });
+    popup.ok({0, -124}, [this] { pushBattleFinBtn(); });
 }
 
 void BattleLayer::pushBattleFinBtn() {

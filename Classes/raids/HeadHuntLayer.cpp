@@ -37,6 +37,10 @@ int limitOf(int huntNo) {
     return huntNo == kSmallArmy ? 25 : 50;
 }
 
+int minutesOf(int huntNo) {
+    return huntNo == kHurried ? 5 : 10;
+}
+
 std::optional<Attribute> barredFrom(int huntNo) {
     switch (huntNo) {
         case kNoQuick: return Attribute::Quick;
@@ -96,7 +100,8 @@ void HeadHuntLayer::makeFloor(int floorNo) {
         monster->droprate = row.droprate;
         monster->huntExp = row.huntexp;
         monster->huntPoint = row.huntpoint;
-        monster->setPosition(row.posy == 0 ? monsPosition(monster->attribute) : Point{row.posx, row.posy});
+        monster->setPosition(
+            clearOfStrip(row.posy == 0 ? monsPosition(monster->attribute) : Point{row.posx, row.posy}));
     }
 }
 
@@ -107,7 +112,7 @@ void HeadHuntLayer::confirmStart() {
     const auto popup = dialog("攻擊準備完畢", limited ? Frame::B : Frame::A, 60 + room);
     popup.text("開始狩獵嗎？", ui::regular(16, kInk), {0, 12 + room});
     if (limited) popup.text(ui::withLineBreaks(ground.comment), ui::bold(18, kInfoBlue), {0, 0});
-    popup.text("[時限 10:00]", ui::bold(16, kBlack), {0, -24 - room});
+    popup.text(fmt::sprintf("[時限 %02d:00]", minutesOf(huntNo)), ui::bold(16, kBlack), {0, -24 - room});
     popup.row({ui::button(ui::kYes, [this] { pushBattleStart(); }),
                ui::button(ui::kNo, [this] { pushCancelBtn(); })},
               {.at = {0, -60 - room}, .padding = 40});
@@ -120,7 +125,7 @@ void HeadHuntLayer::pushCancelBackBtn() {
 
 void HeadHuntLayer::pushBattleStart() {
     startSoldiers = static_cast<int>(enemies.size());
-    startFight(huntNo == kHurried ? 5 : 10, 100);
+    startFight(static_cast<float>(minutesOf(huntNo)), 100);
 }
 
 void HeadHuntLayer::timePasses(int secondsLeft) {
@@ -199,7 +204,7 @@ std::vector<int> HeadHuntLayer::giveWonMonsters() const {
 }
 
 void HeadHuntLayer::showResult(raid::Gains banked, const std::vector<int>& won) {
-    const auto popup = ui::Popup::framed(Frame::B, *this, {.z = 100, .tag = kResultTag});
+    const auto popup = framedOverBars(*this, {.z = 100, .tag = kResultTag});
     popup.picture("ribbon3.png", {0, 150});
     popup.text(ground.name, ui::bold(20, kInk), {0, 110});
     popup.resultRow("獲得惡名值", fmt::sprintf("%dex", banked.exp), 70, 18);

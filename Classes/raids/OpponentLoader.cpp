@@ -1,8 +1,12 @@
 #include "raids/OpponentLoader.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <map>
 
+#include "castle/CastleCapacity.h"
 #include "core/Common.h"
 #include "core/DB.h"
 #include "core/Random.h"
@@ -36,22 +40,49 @@ bool isKnownKind(CastleItemType type, int itemno) {
     }
 }
 
-/// The item that begins at field `at`, unless it cannot be put on a floor.
+/// The item that begins at field `at`, unless its place is no number.
 std::optional<CastleItem> readItem(const Reply& reply, std::size_t at) {
-    const auto type = static_cast<CastleItemType>(reply.integer(at + 2));
-    const int itemno = reply.integer(at + 3);
     const auto x = coordinate(reply.text(at + 5));
     const auto y = coordinate(reply.text(at + 6));
-    if (!x || !y || !isKnownKind(type, itemno)) return {};
+    if (!x || !y) return {};
     return CastleItem{.userno = reply.integer(at),
                       .floorno = reply.integer(at + 1),
-                      .itemtype = type,
-                      .itemno = itemno,
+                      .itemtype = static_cast<CastleItemType>(reply.integer(at + 2)),
+                      .itemno = reply.integer(at + 3),
                       .hp = reply.integer(at + 4),
                       .posx = *x,
                       .posy = *y,
                       .personality = static_cast<Personality>(reply.integer(at + 7))};
 }
+
+/// Takes in what a castle of the opponent's floors can hold, in the order given, of kinds that we can show.
+class CastleRoom {
+public:
+    explicit CastleRoom(int floors) : floors(std::clamp(floors, 0, capacity::kMostFloors)) {}
+
+    bool take(const CastleItem& item) {
+        if (item.floorno < 1 || item.floorno > floors) return false;
+        int& taken = (item.itemtype == CastleItemType::Trap ? traps : monsters)[item.floorno - 1];
+        const int places =
+            item.itemtype == CastleItemType::Trap ? capacity::kTrapsAFloor : capacity::kMonstersAFloor;
+        if (taken >= places || !isKnown(item)) return false;
+        ++taken;
+        return true;
+    }
+
+private:
+    bool isKnown(const CastleItem& item) {
+        const auto [found, isNew] = known.try_emplace({item.itemtype, item.itemno});
+        if (isNew) found->second = isKnownKind(item.itemtype, item.itemno);
+        return found->second;
+    }
+
+    int floors;
+    std::array<int, capacity::kMostFloors> monsters{};
+    std::array<int, capacity::kMostFloors> traps{};
+    /// A reply may name one kind many times over, and each question costs a read of the master data.
+    std::map<std::pair<CastleItemType, int>, bool> known;
+};
 
 void findNextOpponent(int worldno) {
     director().replaceScene(worldno == Common::getWorldno()
@@ -97,11 +128,15 @@ void OpponentLoader::get_castleData() {
 }
 
 void OpponentLoader::get_castleDataCB(const Reply& reply) {
-    DB::delBattleCastleData();
+    std::vector<CastleItem> castle;
+    CastleRoom room(opponent.maxfloor);
     // The status makes up for the last item's ninth field, which means nothing and may be absent.
     for (std::size_t place = 0; place < reply.size() / kFieldsOfAnItem; ++place) {
-        if (const auto item = readItem(reply, 1 + place * kFieldsOfAnItem)) DB::regBattleCastleData(*item);
+        if (const auto item = readItem(reply, 1 + place * kFieldsOfAnItem); item && room.take(*item)) {
+            castle.push_back(*item);
+        }
     }
+    DB::replaceBattleCastleData(castle);
     castleStored();
 }
 

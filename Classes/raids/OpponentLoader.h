@@ -9,7 +9,8 @@ namespace vexhold {
 
 /// The screen before a battle. It asks the server for an opponent and then for that opponent's castle,
 /// copies both into the save's scratch tables, and opens the battle. Its three subclasses say whom to look
-/// for and what a failure means. Nothing in a reply is trusted: items that we cannot show are left out.
+/// for and what a failure means. Nothing in a reply is trusted: items that we cannot show, and those beyond
+/// what a castle holds, are left out.
 class OpponentLoader : public engine::Layer, protected ServerClient {
 public:
     /// In place of a user number: the server chooses.

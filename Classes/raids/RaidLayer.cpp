@@ -46,6 +46,11 @@ void RaidLayer::makeFloors(int count) {
     floors.makeFloorTab();
 }
 
+Point RaidLayer::clearOfStrip(Point at) const {
+    if (plan.tall) return at;
+    return {at.x, std::max(at.y, SoldierStrip::kReach)};
+}
+
 SoldierStrip& RaidLayer::makeBrainWashArea(const SoldierStrip::Style& style) {
     strip = &add(make<SoldierStrip>(style, [this](const EnemyKind& kind) { pushEnemyIcon(kind.enemyno); }),
                  {.z = 40, .tag = kStripTag});
@@ -62,7 +67,9 @@ SoldierStrip& RaidLayer::makeBrainWashArea(const SoldierStrip::Style& style) {
 }
 
 void RaidLayer::tutorialPop(const std::string& words, float belowTheTop, pref::Bool seen, float arrowX) {
-    ui::Popup::tutorial(*this, {.z = 100, .tag = kTutorialTag})
+    // The lesson stops no touch. On a short screen it stands as high over the strip as on a tall one, off the
+    // menu bar and clear of the thumbnails that it asks the player to tap.
+    ui::Popup::tutorial(*this, {.at = ui::fromCentre(0, ui::byHeight(-40, 0)), .z = 100, .tag = kTutorialTag})
         .lesson(words, 14, belowTheTop, [this, seen, arrowX] { tutorialBtn(seen, arrowX); });
 }
 
@@ -126,9 +133,18 @@ void RaidLayer::showHeadCount(Enemy& soldier) const {
 }
 
 ui::Popup RaidLayer::dialog(const std::string& title, Frame frame, float titleY) {
-    const auto popup = ui::Popup::framed(frame, *this, {.z = 100, .tag = kConfirmTag});
+    const Placement placement{.z = 100, .tag = kConfirmTag};
+    const auto popup =
+        frame == Frame::B ? framedOverBars(*this, placement) : ui::Popup::framed(frame, *this, placement);
     popup.text(title, ui::bold(20, kAlertRed), {0, titleY});
     return popup;
+}
+
+ui::Popup RaidLayer::framedOverBars(Node& screen, const Placement& placement) {
+    // A frame B is taller than the room between the bars of a short screen, and lies over them: the shade
+    // shows that they are out of play.
+    return ui::Popup::framed(
+        Frame::B, ui::backdrop(screen, placement, ui::isTall() ? ui::Shade::Clear : ui::Shade::Dark));
 }
 
 void RaidLayer::pushTabBtn() {
@@ -156,6 +172,8 @@ void RaidLayer::startFight(float minutes, float timerWidth) {
     Common::soundData(Sound::Select);
     removeChildByTag(kConfirmTag);
     deployOpen = false;
+    // The strip goes down under the menu bar, and its thumbnails out of play.
+    strip->setTouchEnabled(false);
     strip->runAction(act::moveBy(0.5f, {0, -80}));
     pref::battletime.set(Common::nowDateStr(0, 0, minutes));
     pref::flush();

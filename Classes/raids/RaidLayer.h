@@ -38,6 +38,9 @@ protected:
 
     /// Builds the floors from the top down, and their selector.
     void makeFloors(int count);
+    /// Where a defender placed at `at` starts, so that the strip does not hide it before the fight: on a
+    /// short screen the strip reaches further up the floor.
+    engine::Point clearOfStrip(engine::Point at) const;
     virtual void makeFloor(int floorNo) = 0;
     /// Adds the strip and the bars, and opens the deployment. The strip comes with its attack tab.
     SoldierStrip& makeBrainWashArea(const SoldierStrip::Style& style);
@@ -52,6 +55,8 @@ protected:
     void pushCancelBtn();
     /// A dialog under `kConfirmTag`, whose title stands `titleY` above its centre.
     ui::Popup dialog(const std::string& title, Frame frame = Frame::A, float titleY = 60);
+    /// A frame B at the centre, on a backdrop that takes the placement.
+    static ui::Popup framedOverBars(engine::Node& screen, const engine::Placement& placement);
 
     /// Closes the deployment and runs the clock, `update` included, for that long.
     void startFight(float minutes, float timerWidth);

@@ -36,6 +36,8 @@ public:
     };
     /// Called 0.14 s after a thumbnail was touched, unless the finger has moved by then.
     using OnPick = std::function<void(const EnemyKind&)>;
+    /// How far up the window the strip reaches at its place, tabs and all.
+    static constexpr float kReach = 220;
 
     SoldierStrip(const Style& style, OnPick onPick);
 

@@ -32,9 +32,11 @@ bool isNear(float from, float to) {
 
 }  // namespace
 
-BarList::BarList(std::size_t bars)
+BarList::BarList(std::size_t bars, Top top)
     : ScrollView({320, ui::byHeight(420, 260)}, Direction::Vertical, sheetFor(bars)) {
-    setPosition({0, ui::byHeight(40, 130)});
+    // A short screen has no room above the list for the back button, but some below it, above the menu bar.
+    const float shortBottom = top == Top::UnderBackButton ? 110 : 130;
+    setPosition({0, ui::byHeight(40, shortBottom)});
     scrollToTop();
 }
 

@@ -13,8 +13,11 @@ namespace vexhold {
 /// hints and its notices. A touched bar swells and acts a moment later, unless the list is being scrolled.
 class BarList : public engine::ScrollView {
 public:
+    /// Where the list's top lies: right under the status bar, or under a back button of its own.
+    enum class Top { UnderStatusBar, UnderBackButton };
+
     /// Has room for that many bars, stands in its place on the screen and shows its top.
-    explicit BarList(std::size_t bars);
+    explicit BarList(std::size_t bars, Top top = Top::UnderStatusBar);
 
     /// Adds a bar whose caption is part of its pictures.
     void addPictured(const ui::Face& face, std::function<void()> onTap);

@@ -20,6 +20,7 @@
 #include "startup/DummyLayer.h"
 #include "startup/StartRegLayer.h"
 #include "startup/Upkeep.h"
+#include "startup/migration/Import.h"
 
 namespace vexhold {
 
@@ -112,6 +113,8 @@ void LoadingLayer::read_versionCB(const Reply& reply) {
     if (!admit(reply, kVersionErrors)) return;
     const int installed = pref::version_key.get();
     if (isRegistered() && installed < reply.integer(1)) return ErrPop(ErrorKind::NewVersion, 201);
+    // Without its tables the castle would take the player's gold for monsters that it cannot keep.
+    if (!upkeep::mendDatabase()) return refuse(kVersionErrors);
     if (pref::version_check.get() < installed) {
         if (!upkeep::upgradeSave()) return refuse(kVersionErrors);
         dataUpgraded = true;
@@ -128,6 +131,8 @@ void LoadingLayer::regist_uuid() {
 void LoadingLayer::regist_uuidCB(const Reply& reply) {
     const std::string registered = reply.text(1);
     if (registered.empty()) return refuse(kIdentityErrors);
+    // The server may have completed a move to this device whose answer never came.
+    if (pref::user_uuid.get() != registered) migration::finishUnansweredCompletion(registered);
     if (pref::user_uuid.get().empty()) {
         pref::user_uuid.set(registered);
         pref::flush();

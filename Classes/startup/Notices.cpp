@@ -80,7 +80,10 @@ bool isLink(const Notice& notice) {
 }
 
 void addPopup(engine::Node& screen, const Notice& notice, PopupHandlers handlers) {
-    const auto popup = ui::Popup::plain(Frame::A, ui::backdrop(screen, {.tag = kPopupTag}));
+    engine::Layer& backdrop = ui::backdrop(screen, {.tag = kPopupTag});
+    // Ahead of the back button of the settings' notice view, which would leave the popup over the topics.
+    backdrop.setTouchPriority(kPopupMenuPriority);
+    const auto popup = ui::Popup::plain(Frame::A, backdrop);
     const auto addMessage = [&](float fontSize, float height) {
         const auto style = ui::regular(fontSize, kInk).boxed({kTextWidth, 0});
         shrinkToFit(popup.text(notice.comment, style, {0, 10}), {kTextWidth, height});

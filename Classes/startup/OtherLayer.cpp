@@ -4,6 +4,7 @@
 
 #include "core/Common.h"
 #include "core/DB.h"
+#include "core/MenuSprite.h"
 #include "core/Random.h"
 #include "core/ui/HiddenKing.h"
 #include "core/ui/Ui.h"
@@ -17,6 +18,8 @@ namespace {
 
 /// The hint that tells of kings who hide.
 constexpr int kHidingHint = 16;
+/// Frame B is taller than the room between the back button and the menu bar of a short screen.
+constexpr float kShortScreenFrameScale = 0.82f;
 constexpr ui::HiddenKing::Role kKing{
     .costume = 21, .pressedPose = 2, .found = pref::king21, .words = "發現了嶄新的自己…"};
 
@@ -25,7 +28,7 @@ constexpr ui::HiddenKing::Role kKing{
 OtherLayer::OtherLayer() : ServerClient(*this, {.loadingZ = 100}) {
     draw::reseed();
     ui::addBackground(*this);
-    ui::addBars(*this, Route::Settings);
+    menuBar = &ui::addBars(*this, Route::Settings).menu;
 
     using enum Topic;
     constexpr Topic kTopics[] = {Notices, Settings, Support, Hints, Migration, Developer, Rules, Credits};
@@ -74,6 +77,12 @@ void OtherLayer::slideTopicsTo(float x) {
     list.runAction(act::moveTo(0.1f, {x, list.position().y}));
 }
 
+void OtherLayer::fitTallFrame(Layer& holder) {
+    if (ui::isTall()) return;
+    holder.setAnchor(anchor::centre);
+    holder.setScale(kShortScreenFrameScale);
+}
+
 void OtherLayer::pushCloseBtn() {
     Common::soundData(Sound::Back);
     removeView();
@@ -82,7 +91,8 @@ void OtherLayer::pushCloseBtn() {
 
 void OtherLayer::beginWaiting() {
     myHttpReqStart();
-    ui::backdrop(*this, {.tag = kShieldTag}, ui::Shade::Clear).setTouchPriority(kPopupMenuPriority);
+    // Over the open view and dialog, which it keeps from touches, and under the loading and error popups.
+    ui::backdrop(*this, {.z = 40, .tag = kShieldTag}, ui::Shade::Clear).setTouchPriority(kPopupMenuPriority);
 }
 
 void OtherLayer::endWaiting() {
@@ -92,14 +102,17 @@ void OtherLayer::endWaiting() {
 
 void OtherLayer::playView() {
     const std::vector<Hint> hints = DB::getHintListData();
-    auto list = make<BarList>(hints.size());
+    auto list = make<BarList>(hints.size(), BarList::Top::UnderBackButton);
     for (const Hint& hint : hints) list->addCaptioned(hint.title, [this, no = hint.no] { pushHintBtn(no); });
     openView(list);
 }
 
 void OtherLayer::pushHintBtn(int no) {
     const Hint hint = DB::getHintData(no);
-    const auto popup = ui::Popup::plain(Frame::A, ui::backdrop(*this, {.tag = kHintTag}));
+    Layer& backdrop = ui::backdrop(*this, {.tag = kHintTag});
+    // Ahead of the back button, which would leave the hint open over the topics.
+    backdrop.setTouchPriority(kPopupMenuPriority);
+    const auto popup = ui::Popup::plain(Frame::A, backdrop);
     popup.text(hint.title, ui::bold(18, kInk), {0, 60});
     popup.text(ui::withLineBreaks(hint.comment), ui::regular(16, kInk), {0, 10});
     popup.ok(
@@ -116,7 +129,9 @@ void OtherLayer::pushModalCloseBtn() {
 void OtherLayer::kingGetView() {
     auto king = make<ui::HiddenKing>(kKing, [this] { kingTweetView(); });
     king->setTouchPriority(kPopupMenuPriority);
-    add(king, {.at = Point{windowCentre().x, 100}, .tag = kKingTag}).peek();
+    king->hideBehind(*menuBar);
+    // He looks out from behind the menu bar to just under the hint, which sits lower on a short screen.
+    add(king, {.at = Point{windowCentre().x, ui::byHeight(100, 56)}, .tag = kKingTag}).peek();
 }
 
 void OtherLayer::kingTweetView() {

@@ -45,6 +45,8 @@ private:
     void openView(engine::Ref<engine::Node> view, int z = 0);
     void removeView();
     void slideTopicsTo(float x);
+    /// Shrinks a layer that holds a tall frame about the window's centre, where the frame would not fit.
+    static void fitTallFrame(engine::Layer& holder);
     void pushCloseBtn();
 
     /// The loading popup, with nothing to press until the reply is in.
@@ -67,6 +69,8 @@ private:
     void pushModalCloseBtn();
     void kingGetView();
     void kingTweetView();
+    /// What the hidden king waits behind.
+    const engine::Node* menuBar = nullptr;
 
     // Notices
     void infoView();

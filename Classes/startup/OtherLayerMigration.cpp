@@ -46,12 +46,12 @@ void OtherLayer::pushMigrationBtn(MigrationItem item) {
 }
 
 void OtherLayer::showDialogForSubmit() {
-    add(make<SubmitDialog>([this] { refreshMigrationMenu(); }), {.z = 30, .tag = kDialogTag});
+    fitTallFrame(add(make<SubmitDialog>([this] { refreshMigrationMenu(); }), {.z = 30, .tag = kDialogTag}));
 }
 
 void OtherLayer::showDialogForFetch() {
-    add(make<FetchDialog>([this] { refreshMigrationMenu(); }, [this] { returnFirstScene(); }),
-        {.z = 30, .tag = kDialogTag});
+    fitTallFrame(add(make<FetchDialog>([this] { refreshMigrationMenu(); }, [this] { returnFirstScene(); }),
+                     {.z = 30, .tag = kDialogTag}));
 }
 
 void OtherLayer::returnFirstScene() {

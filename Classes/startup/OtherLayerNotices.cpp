@@ -16,7 +16,7 @@ using namespace engine;
 
 void OtherLayer::infoView() {
     const std::vector<Notice> stored = DB::getInfoDataList();
-    auto list = make<BarList>(stored.size());
+    auto list = make<BarList>(stored.size(), BarList::Top::UnderBackButton);
     for (const Notice& notice : stored) {
         Sprite& bar = list->addCaptioned(notices::isLink(notice) ? "通知" : notice.title,
                                          [this, infono = notice.infono] { pushInfoBtn(infono); });

@@ -26,12 +26,12 @@ const char* complaint(NameFault fault) {
     }
 }
 
-/// The half that is in force looks pressed in.
+/// The half that is in force is lit and the other greyed, as a player takes the lit half for the setting.
 void addSwitch(const ui::Popup& popup, Point at, bool state, const std::function<void(bool)>& onThrow) {
     const auto half = [&](std::string_view picture, bool on) {
         auto item = ui::button(picture, [onThrow, on] { onThrow(on); });
         item->setScale(0.8f);
-        if (on == state) ui::dim(*item);
+        if (on != state) ui::dim(*item);
         return item;
     };
     popup.row({half("button04_1.png", true), half("button05_1.png", false)}, {.at = at, .padding = 0});
@@ -40,8 +40,9 @@ void addSwitch(const ui::Popup& popup, Point at, bool state, const std::function
 }  // namespace
 
 void OtherLayer::setView() {
-    const auto view = make<Node>();
+    const auto view = make<Layer>();
     const auto popup = ui::Popup::framed(Frame::B, *view, {.tag = kFormTag});
+    fitTallFrame(*view);
     openView(view, 23);
     constexpr auto kHeading = ui::bold(14, kDimGrey).boxed({80, 20}, Align::Left);
 
@@ -87,8 +88,9 @@ void OtherLayer::pushOnOff(bool on) {
 }
 
 void OtherLayer::pushSetBtn() {
-    const Node& form = *child(kViewTag)->child(kFormTag);
-    name = form.child<InputBox>(kNameBoxTag)->text();
+    Node& form = *child(kViewTag)->child(kFormTag);
+    auto& box = *form.child<InputBox>(kNameBoxTag);
+    name = box.text();
     Common::soundData(Sound::Select);
     if (const NameFault fault = checkName(name); fault != NameFault::None) {
         auto& rule = *form.child<Label>(kNameRuleTag);
@@ -96,6 +98,9 @@ void OtherLayer::pushSetBtn() {
         rule.setColor(kRed);
         return;
     }
+    // The box hears touches before the shield does, and would take the keyboard under the loading popup or
+    // the error popup. A new form comes with the answer.
+    box.setTouchEnabled(false);
     beginWaiting();
     scheduleOnce(&OtherLayer::regist_tmp_owner, 0.2f);
 }

@@ -113,18 +113,26 @@ void StartMenu::pushDataCleanBtn() {
 void StartMenu::dataClean() {
     Common::soundData(Sound::Select);
     repairPopup(*this).text("資料修復中…", ui::regular(16, kInk), {0, 0});
-    DB::init_app();
-    upkeep::clearCastle();
-    downloads::deleteAll();
+    repaired = DB::init_app();
+    if (repaired) {
+        upkeep::clearCastle();
+        downloads::deleteAll();
+    }
     scheduleOnce(&StartMenu::dataCleanFin, 2);
 }
 
 void StartMenu::dataCleanFin() {
-    pref::recover_time.set(Common::nowDateStr());
-    pref::flush();
     const auto popup = repairPopup(*this);
-    popup.text("資料修復完成", ui::regular(16, kBlack), {0, 20});
-    popup.text("請點擊開始\n請開始遊戲", ui::regular(14, kInk), {0, -20});
+    if (repaired) {
+        pref::recover_time.set(Common::nowDateStr());
+        pref::flush();
+        popup.text("資料修復完成", ui::regular(16, kBlack), {0, 20});
+        popup.text("請點擊開始\n請開始遊戲", ui::regular(14, kInk), {0, -20});
+    } else {
+        // Nothing was changed, so the player may try again at once.
+        popup.text("資料修復失敗", ui::regular(16, kAlertRed), {0, 20});
+        popup.text("請稍後\n再次嘗試", ui::regular(14, kInk), {0, -20});
+    }
     popup.ok({0, -80}, [this] { pushCloseBtn(); });
 }
 

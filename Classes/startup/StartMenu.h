@@ -33,6 +33,9 @@ private:
     void dataClean();
     void dataCleanFin();
     void pushCloseBtn();
+
+    /// Whether the last repair could make the player's tables.
+    bool repaired = false;
 };
 
 }  // namespace vexhold

@@ -73,6 +73,19 @@ bool dropUnconfirmedRegistration() {
     return true;
 }
 
+bool mendDatabase() {
+    switch (DB::checkPlayerFile()) {
+        case DB::PlayerFile::Sound: return true;
+        case DB::PlayerFile::NotADatabase:
+            if (!DB::setPlayerFileAside()) return false;
+            break;
+        case DB::PlayerFile::LacksTables: break;
+    }
+    if (!DB::init_app()) return false;
+    DB::regKingListData(1);  // the costume that every king starts in
+    return true;
+}
+
 bool upgradeSave() {
     if (!DB::init_app()) return false;
     DB::regKingListData(1);

@@ -15,6 +15,10 @@ void writeFirstRunValues();
 /// Tells analytics the user number, once for each number.
 void reportUserNumber();
 
+/// Makes the player's tables whenever they are missing. A file that is not a database is kept under another
+/// name, and a new one begun. False when the tables could not be made.
+bool mendDatabase();
+
 /// Runs once for each data version. On the first launch it creates the player's database. False when that
 /// could not be written, so that it has to run again.
 bool upgradeSave();

@@ -87,10 +87,30 @@ TEST(Standing, AGainIsWorthOneLevelAtMost) {
     }
 }
 
-TEST(Standing, ALossNeverCostsALevel) {
-    EXPECT_EQ(standing(false, 50, 5040).cappedLoss(-40), -40);
-    EXPECT_EQ(standing(false, 50, 5040).cappedLoss(-41), -39);
-    EXPECT_EQ(standing(true, 0, 30).cappedLoss(INT_MIN), -29);
+TEST(Standing, ARewardTooLargeToBeTruePaysNothingWhateverALevelWouldTake) {
+    const struct {
+        int level, progress, reward, paid;
+    } cases[] = {
+        {50, 5000, 150, 150},       {50, 5000, 9'999'999, 199}, {50, 5000, 10'000'000, 0},
+        {100, 9999, 10'000'000, 0}, {50, 5000, INT_MAX, 0},     {50, 5000, -5, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(standing(false, c.level, c.progress).settledGain(c.reward), c.paid) << c.reward;
+    }
+}
+
+TEST(Standing, ALossNeverCostsALevelNorBecomesAGain) {
+    const struct {
+        bool charm;
+        int level, progress, loss, paid;
+    } cases[] = {
+        {false, 50, 5040, -40, -40}, {false, 50, 5040, -41, -39}, {true, 0, 30, INT_MIN, -29},
+        {false, 50, 5001, -1, -1},   {false, 50, 5000, -1, 0},    {false, 50, 5000, INT_MIN, 0},
+        {false, 50, 4990, -5, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(standing(c.charm, c.level, c.progress).cappedLoss(c.loss), c.paid) << "case " << &c - cases;
+    }
 }
 
 TEST(Standing, ALevelIsDueAtItsThresholdUnlessItHasNoRow) {
@@ -189,6 +209,26 @@ TEST_F(Offline, EndsAtTheTwentiethCaptureAndCatchesNoStranger) {
     EXPECT_EQ(strangers.gold, 0);
     battle.fight(50);
     EXPECT_EQ(battle.captured.size(), 20u);
+}
+
+TEST_F(Offline, OnlyATrapThatCapturesWhileWatchedCapturesUnwatched) {
+    const struct {
+        int trapno, special;
+        std::size_t captured;
+    } cases[] = {
+        {TrapNo::Chest, 0, 3},
+        {TrapNo::Poison, TrapSpecial::Poison, 0},
+        {TrapNo::Bomb, TrapSpecial::Bomb, 0},
+    };
+    for (const auto& c : cases) {
+        OfflineBattle trial = battle;
+        trial.traps = {{.trapno = c.trapno, .hold = 85, .special = c.special}};
+        const draw::Override lucky([] { return 0.f; });
+        trial.fight(3);
+        EXPECT_EQ(trial.captured.size(), c.captured) << c.trapno;
+        EXPECT_EQ(trial.gold, 30 * static_cast<int>(c.captured)) << c.trapno;
+        EXPECT_EQ(trial.traps.size(), 1u) << "a hit breaks nothing";
+    }
 }
 
 TEST_F(Offline, DrawsNothingWithoutDefendersOrWithoutHeroes) {

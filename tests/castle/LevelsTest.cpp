@@ -93,6 +93,19 @@ TEST_F(Levels, EveryTenthLevelChangesTheCostumeEvenInMidScroll) {
     untilLevelPopup("惡名Lv. 10");
 }
 
+TEST_F(Levels, TheCostumeChangeIsHeardToTheEndWhenItsPopupClosesEarly) {
+    beginAt(9);
+    earnLevel(10);
+    stageVictory();
+    visit();
+    toggleArea();
+    untilText("英姿颯爽", 3);
+    press(kOk);
+    wait(7);
+    EXPECT_EQ(timesHeard("heart1.mp3"), 1);
+    EXPECT_EQ(timesHeard("revival.mp3"), 1);
+}
+
 TEST_F(Levels, TheLastNotorietyLevelLeadsToTheEnding) {
     beginAt(99);
     earnLevel(100);
@@ -199,6 +212,49 @@ TEST_F(Levels, TheAdvisorJoinsOnceAndTheBattleGoesOn) {
         EXPECT_FALSE(shows(CastleTag::Advisor));
         EXPECT_EQ(DB::getMyMonsCnt(99), 1);
     }
+}
+
+TEST_F(Levels, CancellingTheQuitDialogLeavesABattleHeldByAPopupStill) {
+    struct Case {
+        int level;
+        const char* popup;
+        bool lessonDue = false;
+    };
+    const Case cases[] = {{2, "惡名Lv. 3"}, {9, "英姿颯爽"}, {4, "惡名Lv. 5", true}};
+    for (const auto& [level, popup, lessonDue] : cases) {
+        SCOPED_TRACE(popup);
+        beginAt(level, {.name = std::to_string(level)});
+        if (lessonDue) give(pref::tutorial3, false);
+        earnLevel(level + 1);
+        stageVictory();
+        visit();
+        toggleArea();
+        untilText(popup, 10);
+        if (lessonDue) {
+            wait(0.3);
+            press(kClose);
+            ASSERT_TRUE(shows(CastleTag::Tutorial));
+        }
+        back();
+        press(kNo);
+        EXPECT_FALSE(castle().isFighting());
+    }
+
+    for (const bool underTheDialog : {false, true}) {
+        SCOPED_TRACE(underTheDialog ? "the king falls under the dialog" : "the king is down");
+        beginAt(2, {.name = underTheDialog ? "falling" : "fallen"});
+        // A step from the king, and on its way when the dialog opens.
+        invade(kVillager, 1, {170, 340});
+        visit();
+        toggleArea();
+        wait(1);
+        if (underTheDialog) back();
+        untilText("魔王死亡", 5);
+        if (!underTheDialog) back();
+        press(kNo);
+        EXPECT_FALSE(castle().isFighting());
+    }
+    untilPicture("fukidashi.png", 16);  // he still grumbles while he is down
 }
 
 }  // namespace

@@ -40,6 +40,18 @@ TEST_F(Settlement, ALostDefenceCostsNeitherALevelNorMoreGoldThanThereIs) {
     EXPECT_NE(screen(), "MainGameLayer");
 }
 
+TEST_F(Settlement, NeitherALossOnTheThresholdNorAnAbsurdRewardIsPaid) {
+    beginAt(20);
+    sufferAttack({.point = -10, .exp = -900, .isDead = 1});
+    visit();
+    EXPECT_THAT(texts(), testing::IsSupersetOf({"0ex", "-10G"}));
+    EXPECT_EQ(pref::exp.get(), threshold(20));
+    bank(10'000'000, 5);
+    visit();
+    EXPECT_THAT(texts(), testing::IsSupersetOf({"0ex", "5G"}));
+    EXPECT_EQ(pref::exp.get(), threshold(20));
+}
+
 TEST_F(Settlement, AWonDefenceEnlistsOnlyHeroesThatAreKnown) {
     beginAt(1);
     DB::setZukanList(kVillager, ZukanType::Enemy);

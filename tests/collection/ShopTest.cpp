@@ -219,7 +219,10 @@ TEST_F(Shop, TheHiddenKingShowsHimselfToTheRichUntilHeIsCaught) {
     EXPECT_FALSE(showsPicture("king23_1.png"));
 
     press(item(3));
+    tap({160, 380});
     wait(12);
+    tap({160, 420});
+    EXPECT_FALSE(pref::king23.get()) << "the popup hides all of him but his head";
     tap({160, 460});
     EXPECT_TRUE(pref::king23.get());
     EXPECT_TRUE(DB::getmyKingData(23));

@@ -154,7 +154,26 @@ TEST_F(Pieces, OnlyMonstersAreKeptOnTheFloorByTheirRandomStep) {
     hero->enemyMove();
     EXPECT_EQ(monster->position(), Point(50, 350));
     EXPECT_EQ(hero->position(), Point(48, 351));
-    EXPECT_FALSE(hero->isFlipX());
+}
+
+TEST_F(Pieces, ARandomStepTurnsAUnitTheWayItGoes) {
+    // Monsters are drawn looking left, heroes looking right.
+    for (const bool right : {false, true}) {
+        SCOPED_TRACE(right ? "to the right" : "to the left");
+        const float draws[] = {0.75f, 0.65f, right ? 0.55f : 0.45f, 0.55f};
+        int next = 0;
+        draw::Override fixed([&] { return draws[next++ % 4]; });
+        const auto monster = DB::getMonsterData(2);
+        const auto hero = DB::getenemyData(2);
+        monster->setPosition({160, 200});
+        hero->setPosition({160, 200});
+        monster->monsMove();
+        hero->enemyMove();
+        EXPECT_EQ(monster->position().x > 160, right);
+        EXPECT_EQ(hero->position().x > 160, right);
+        EXPECT_EQ(monster->isFlipX(), right);
+        EXPECT_EQ(hero->isFlipX(), !right);
+    }
 }
 
 TEST_F(Pieces, TheKingShowsGoldAndThenExperience) {

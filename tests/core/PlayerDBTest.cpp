@@ -43,7 +43,7 @@ TEST_F(PlayerDB, UpgradingAddsColumnsKeepsRowsAndForgetsTheOpponent) {
     ASSERT_FALSE(DB::getBattleRecode(1));
     DB::regBattleUserData({.userno = 5});
 
-    DB::init_app();
+    EXPECT_TRUE(DB::init_app());
     EXPECT_THAT(DB::getBattleRecode(1), Optional(FieldsAre(1, "", 0, "", 70, 0, 0, 0, 0, 0, 0)));
     EXPECT_FALSE(DB::getBattleUserData(5));
     EXPECT_EQ(playerFile().number("SELECT count(*) FROM sqlite_master"), 18);
@@ -60,6 +60,7 @@ TEST_F(PlayerDB, AnUnusableFileGivesEmptyResults) {
     };
     const std::string path = save.file(db_file_name);
     engine::files::write(path, std::string(5000, 'x'));
+    EXPECT_FALSE(DB::init_app());
     expectNothing();
     engine::files::remove(path);
     expectNothing();
@@ -194,6 +195,19 @@ TEST_F(PlayerDB, RaidRowsComeBackAsStoredWhateverTheNames) {
     EXPECT_THAT(DB::sendAggressionRecode(""), Optional(FieldsAre(2, now, 5, name, 6, 7, 1, 8, 9, 10, 3)));
     EXPECT_FALSE(DB::sendAggressionRecode(now));
     EXPECT_EQ(DB::getAggressionRecodeCnt(false), 2);
+}
+
+TEST_F(PlayerDB, AnOpponentsCastleIsReplacedWholeOrNotAtAll) {
+    const auto item = [](int itemno) { return CastleItem{.userno = 5, .floorno = 1, .itemno = itemno}; };
+    DB::regBattleCastleData(item(9));
+    // A disk that fills up half-way through.
+    playerFile().write(
+        "CREATE TRIGGER full BEFORE INSERT ON tmp_castle_list WHEN NEW.itemno = 13 "
+        "BEGIN SELECT RAISE(ABORT, 'full'); END");
+    DB::replaceBattleCastleData({item(10), item(13)});
+    EXPECT_THAT(column(DB::getBattleCastleData(5, 1), &CastleItem::itemno), ElementsAre(9));
+    DB::replaceBattleCastleData({item(10), item(11)});
+    EXPECT_THAT(column(DB::getBattleCastleData(5, 1), &CastleItem::itemno), ElementsAre(10, 11));
 }
 
 TEST_F(PlayerDB, WorldScoresPairEachRowWithItsCounterRow) {

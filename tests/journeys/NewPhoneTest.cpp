@@ -95,6 +95,20 @@ TEST_F(NewPhone, FetchesFromTheSettingsOverAnotherPlayer) {
     expectToPlayOnWhileTheOldPhoneIsLockedOut();
 }
 
+TEST_F(NewPhone, KeepsNoneOfTheTextsThatTheOldPhoneLacks) {
+    begin({.name = "new"});
+    // This phone has just repaired its data, and has fought someone.
+    pref::recover_time.set(Common::nowDateStr());
+    pref::battleuname.set("Rival");
+    openFetchDialogOfTitle();
+    fetch(id);
+    pressOk();
+
+    press("button14_1.png");
+    EXPECT_TRUE(showsText("是否進行資料修復？"));
+    EXPECT_EQ(pref::battleuname.get(), "");
+}
+
 TEST_F(NewPhone, MeetsTheServersWaitsAndRefusals) {
     const auto expectRefusal = [this](const std::string& password, const char* text) {
         openFetchDialog();

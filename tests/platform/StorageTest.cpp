@@ -24,7 +24,7 @@ protected:
 };
 
 TEST_F(Preferences, KeepsWhatWasFlushedAndNothingElse) {
-    const std::string awkward = "魔王\tend\nend\n\\n\\\0\xff"s;
+    const std::string awkward = "魔王\tend\nend\n\\n\\\0\xff\r"s;
     prefs::setString("name\t", awkward);
     prefs::setInt("low", INT_MIN);
     prefs::setBool("on", true);
@@ -56,6 +56,23 @@ TEST_F(Preferences, EveryUnreadableStoreIsSetAside) {
     }
     EXPECT_EQ(files::read(store + ".damaged"), cutShort);
     EXPECT_EQ(files::read(store + ".damaged2"), "garbage");
+}
+
+TEST_F(Preferences, AStoreCopiedWithCarriageReturnsReadsTheSame) {
+    const std::string returns = "\r魔王\r\r";
+    prefs::setString("name", returns);
+    prefs::flush();
+    std::string copied = *files::read(store);
+    for (auto end = copied.find('\n'); end != std::string::npos; end = copied.find('\n', end + 2)) {
+        copied.insert(end, 1, '\r');
+    }
+
+    for (const std::string& text : {copied, copied.substr(0, copied.size() - 2)}) {
+        files::write(store, text);
+        prefs::reload();
+        EXPECT_EQ(prefs::getString("name"), returns);
+    }
+    EXPECT_FALSE(files::exists(store + ".damaged"));
 }
 
 TEST_F(Preferences, AFailedFlushLosesNothing) {

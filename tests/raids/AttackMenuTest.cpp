@@ -82,7 +82,7 @@ TEST_F(AttackMenu, TheStripRecallsAndDescribesTheReserve) {
     EXPECT_FALSE(showsText("速度"));
 }
 
-TEST_F(AttackMenu, OnAShortScreenTheStripShieldsTheBarUnderIt) {
+TEST_F(AttackMenu, OnAShortScreenEveryBarStandsClearOfTheRaisedStrip) {
     begin({.name = "short", .shortScreen = true});
     recruit(kMelee, 1);
     openAt(50);
@@ -92,8 +92,6 @@ TEST_F(AttackMenu, OnAShortScreenTheStripShieldsTheBarUnderIt) {
     tap({40, 160});
     EXPECT_TRUE(showsText("速度"));
     pressOk();
-    tap(kOpenCloseTab);
-    wait(0.5);
     press(kBuyBar);
     EXPECT_TRUE(showsText("隨機購入"));
 }

@@ -11,10 +11,13 @@ namespace vexhold::test {
 namespace {
 
 using engine::Point;
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::EndsWith;
+using testing::Ge;
 using testing::HasSubstr;
+using testing::Le;
 
 constexpr int kRival = 77;
 
@@ -291,8 +294,9 @@ TEST_F(Battle, AnyOpponentGivesTheNoticeOrAPlayableBattle) {
     meet();
     ASSERT_EQ(battle->monsters.size(), 1);
     ASSERT_EQ(battle->traps.size(), 2);
-    EXPECT_EQ(battle->monsters[0]->position(), Point(50, 280));
-    EXPECT_LE(battle->traps[1]->position().y, 280);
+    // Clear of the strip's tabs, and in front of the king rather than over him.
+    EXPECT_EQ(battle->monsters[0]->position(), Point(50, 236));
+    for (const auto& trap : battle->traps) EXPECT_THAT(trap->position().y, AllOf(Ge(220), Le(236)));
     EXPECT_TRUE(showsPicture("king01_1.png"));
     deploy(kQuick, 3);
     attack();

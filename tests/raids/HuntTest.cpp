@@ -50,6 +50,14 @@ TEST_F(Hunt, BeatenMonstersPayAndMayJoin) {
     EXPECT_EQ(soldiers(SoldierGroup::Reserve), 10);
 }
 
+TEST_F(Hunt, OnAShortScreenTheWildMonstersStandAboveTheStrip) {
+    begin({.name = "short", .shortScreen = true});
+    skipTutorials();
+    const auto& hunt = enter(1);
+    ASSERT_FALSE(hunt.monsters.empty());
+    for (const auto& monster : hunt.monsters) EXPECT_GE(monster->position().y, SoldierStrip::kReach);
+}
+
 TEST_F(Hunt, EveryMonsterWonIsGivenButThirteenAreShown) {
     recruit(kMelee, 1);
     // Won on a hunt that was broken off, and so forfeited.
@@ -141,7 +149,8 @@ TEST_F(Hunt, OneGroundForbidsSkillsAndOneIsHurried) {
         healer.attacktype = AttackType::Heal;
         healer.hp = 1;
         tapAttackTab();
-        EXPECT_TRUE(showsText("[時限 10:00]") && showsText(DB::getHeadHuntData(ground).comment.substr(0, 9)));
+        EXPECT_TRUE(showsText(ground == 14 ? "[時限 05:00]" : "[時限 10:00]"));
+        EXPECT_TRUE(showsText(DB::getHeadHuntData(ground).comment.substr(0, 9)));
         press(kYes);
         wait(40);
         EXPECT_EQ(healer.hp > 1, ground != 12);

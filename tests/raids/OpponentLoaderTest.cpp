@@ -59,6 +59,29 @@ TEST_F(Loader, KeepsOnlyTheItemsThatCanBeShown) {
     EXPECT_EQ(engine::audio::currentMusic(), "battle2.mp3");
 }
 
+TEST_F(Loader, TakesNoMoreOfACastleThanItsFloorsHold) {
+    std::string castle = "8";
+    const auto add = [&](int count, int floorNo, int type, int kind) {
+        for (int i = 0; i < count; ++i)
+            castle += fmt::format(",77,{},{},{},0,100,200,1,0", floorNo, type, kind);
+    };
+    add(1, 1, 1, 999);
+    add(10'000, 1, 1, 5);
+    add(10'000, 1, 2, 3);
+    add(3, 2, 1, 7);
+    add(5'000, 3, 1, 5);
+    add(5'000, 0, 2, 3);
+    wire.answer("7", "7,77,阿強,40,2,2");
+    wire.answer("8", castle);
+    open<BattleDummyLayer>(kRival);
+    until("BattleLayer", 1);
+    EXPECT_THAT(column(DB::getBattleCastleData(kRival, 1), &CastleItem::itemno),
+                testing::ElementsAre(5, 5, 5, 5, 5, 3, 3, 3, 3));
+    EXPECT_THAT(column(DB::getBattleCastleData(kRival, 2), &CastleItem::itemno),
+                testing::ElementsAre(7, 7, 7));
+    EXPECT_TRUE(DB::getBattleCastleData(kRival, 3).empty() && DB::getBattleCastleData(kRival, 0).empty());
+}
+
 TEST_F(Loader, AFailureLeadsBackToTheAttackMenu) {
     const auto expectWayBack = [this] {
         untilText("通信失敗", 1);

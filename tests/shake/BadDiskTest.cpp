@@ -1,8 +1,5 @@
 #include <fmt/core.h>
-#include <linux/capability.h>
 #include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -13,21 +10,12 @@
 #include "engine/system/Files.h"
 #include "shake/Openings.h"
 #include "shake/Shaken.h"
+#include "support/ReadOnly.h"
 
 namespace vexhold::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-/// Root's right to ignore permissions. Each thread has its own, and anybody else has none to give up.
-void setMayIgnorePermissions(bool may) {
-    __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3};
-    __user_cap_data_struct rights[_LINUX_CAPABILITY_U32S_3]{};
-    syscall(SYS_capget, &header, rights);
-    constexpr unsigned kRight = 1U << CAP_DAC_OVERRIDE;
-    rights[0].effective = (rights[0].effective & ~kRight) | (may ? rights[0].permitted & kRight : 0);
-    syscall(SYS_capset, &header, rights);
-}
 
 struct Fault {
     const char* name;

@@ -219,14 +219,17 @@ TEST_F(MigrationFetch, TheNextLaunchFinishesAnImportThatWasCutOff) {
 }
 
 TEST_F(MigrationFetch, TheImportReadsLooseElementsAndEitherFileAlone) {
+    pref::battleuname.set("Rival");
+    pref::motesname.set("Charmer");
     download(R"(<root><int name="firecnt" value="7x"/><float name="ratio" value="0.5"/>
                 <boolean name="extend1" value="true"/><boolean name="extend2" value="2"/>
-                <string name="uname"/><word name="subname">a &amp; b</word>
-                <int name="isSound"/><int value="3"/></root>)",
+                <string name="battleuname"/><string name="motesname"></string>
+                <word name="subname">a &amp; b</word><int name="isSound"/><int value="3"/></root>)",
              "not a database");
     ASSERT_TRUE(migration::importSave(migration::Content::Preferences, oldId));
     EXPECT_THAT(run("pref firecnt\npref ratio\npref extend1\npref extend2\npref subname\npref isSound"),
                 ElementsAre("7", "0.5", "0", "1", "a & b", "1"));
+    EXPECT_EQ(pref::battleuname.get() + pref::motesname.get(), "") << "the old device had none";
     expectSaveOf("player", 1);
 
     wire.answer(kFetch, "db=b");
@@ -265,6 +268,35 @@ TEST_F(MigrationFetch, AFailedCompletionIsRepeatedAloneEvenAfterARelaunch) {
                 AllOf(SizeIs(2), Each(Field(&test::ScriptedServer::Request::body, completion))));
     EXPECT_EQ(pref::user_uuid.get(), device);
     EXPECT_FALSE(migration::owesCompletion(oldId));
+}
+
+TEST_F(MigrationFetch, AMoveWhoseLastAnswerWasLostIsFinishedByTheNextSynchronisation) {
+    const std::string device = InterfaceJNI::getUUID();
+    // The server completes the move, but its answer never arrives.
+    wire.tamperOnce(kComplete, [](const std::string&) { return std::string(); });
+    openFetchDialog();
+    fetch(oldId);
+    ASSERT_TRUE(showsText("轉移資料獲取失敗"));
+
+    launch({.serverUrl = wire.url()});
+    wait(1);
+    press(kSkip);
+    until("StartMenu");
+    wire.answer("17", "17,another-device");
+    press("button_start.png");
+    untilError(226);
+    wire.mend();
+    // A move still owed, but of another player.
+    pref::migration_id.set("abc");
+    pressOk();
+    untilError(226);
+
+    pref::migration_id.set(oldId);
+    pressOk();
+    untilSynchronised();
+    EXPECT_EQ(pref::user_uuid.get(), device);
+    EXPECT_FALSE(migration::owesCompletion(oldId));
+    expectSaveOf("old", 5);
 }
 
 TEST_F(MigrationFetch, NoButtonWorksWhileTheChainRuns) {

@@ -1,4 +1,8 @@
+#include <functional>
+
 #include "core/ui/Screen.h"
+#include "core/ui/Style.h"
+#include "drive/Stage.h"
 #include "engine/widgets/InputBox.h"
 #include "startup/OtherLayer.h"
 #include "startup/Player.h"
@@ -32,6 +36,18 @@ protected:
     void closeView() { press(kBack); }
 
     void openNotices() { press("titlebar03_1.png"); }
+
+    /// The halves of the switches that are shown at full colour, from the top.
+    static std::vector<std::string> litHalves() {
+        std::vector<std::string> lit;
+        for (Node* node : drive::stage::nodesInView()) {
+            const auto* sprite = dynamic_cast<Sprite*>(node);
+            if (!sprite || node->color() != kWhite) continue;
+            const std::string picture(sprite->pictureName());
+            if (picture == "button04_1.png" || picture == "button05_1.png") lit.push_back(picture);
+        }
+        return lit;
+    }
 };
 
 TEST_F(SettingsScreen, ATapOpensATopicAndASwipeOrATapOnTheMenuBarDoesNot) {
@@ -80,6 +96,8 @@ TEST_F(SettingsScreen, AFailedRenameKeepsNameAndKeyAndItsPopupCoversTheSwitches)
         EXPECT_TRUE(showsText("通信失敗"));
         tap(ui::fromCentre(80, -44));
         EXPECT_TRUE(pref::isSound.get());
+        tap(ui::fromCentre(0, 96));
+        EXPECT_EQ(director().focusedInput(), nullptr) << "the name box took the keyboard under the popup";
 
         pressOk();
         EXPECT_TRUE(showsPicture("titlebar04_1.png"));
@@ -108,6 +126,16 @@ TEST_F(SettingsScreen, TheSwitchesAreSavedAndTheListComesBackAfterThem) {
     EXPECT_THAT(run("pref isSound\npref isHPView\npref isPush"), ElementsAre("1", "0", "0"));
 }
 
+TEST_F(SettingsScreen, EachSwitchLightsTheHalfThatIsInForce) {
+    pref::isSound.set(true);
+    pref::isHPView.set(false);
+    pref::isPush.set(true);
+    press("titlebar04_1.png");
+    EXPECT_THAT(litHalves(), ElementsAre("button04_1.png", "button05_1.png", "button04_1.png"));
+    tap(ui::fromCentre(80, -118));
+    EXPECT_THAT(litHalves(), ElementsAre("button04_1.png", "button05_1.png", "button05_1.png"));
+}
+
 TEST_F(SettingsScreen, TheLastHintHidesAKingUntilHeIsWon) {
     const Hint hint = DB::getHintData(16);
     press("titlebar06_1.png");
@@ -120,7 +148,9 @@ TEST_F(SettingsScreen, TheLastHintHidesAKingUntilHeIsWon) {
     hold({160, 200}, 0.2);
     EXPECT_FALSE(showsPicture("popupA.png")) << "the first touch after a swipe only stops the list";
     pressText(hint.title);
-    wait(11.6);
+    tap({160, 60});
+    EXPECT_FALSE(pref::king21.get()) << "he waits behind the menu bar";
+    wait(11.3);
     press("king21_1.png");
     EXPECT_TRUE(showsText("發現了嶄新的自己"));
     EXPECT_TRUE(pref::king21.get());
@@ -130,6 +160,44 @@ TEST_F(SettingsScreen, TheLastHintHidesAKingUntilHeIsWon) {
     pressText(hint.title);
     EXPECT_TRUE(showsPicture("popupA.png"));
     EXPECT_FALSE(showsPicture("king21_1.png"));
+}
+
+TEST_F(SettingsScreen, APopupOverAViewKeepsTheBackButtonFromItsTaps) {
+    DB::regInfoData(7, "rticket", 2, "內容", "招募券");
+    struct Case {
+        const char* topic;
+        std::function<void()> openPopup;
+        const char* popup;
+    };
+    const Case cases[] = {
+        {"titlebar03_1.png", [this] { pressText("招募券"); }, "popupA.png"},
+        {"titlebar06_1.png", [this] { pressText(DB::getHintData(1).title); }, "popupA.png"},
+        {"titlebar25_1.png", [this] { press("titlebar26_1.png"); }, "popupB.png"},
+    };
+    for (const auto& [topic, openPopup, popup] : cases) {
+        SCOPED_TRACE(topic);
+        open<OtherLayer>();
+        press(topic);
+        openPopup();
+        press(kBack);
+        EXPECT_TRUE(showsPicture(popup));
+        EXPECT_TRUE(showsPicture(kBack)) << "the view is still open";
+    }
+    EXPECT_EQ(pref::rticket.get(), 0);
+}
+
+TEST_F(SettingsScreen, OnAShortScreenTheKingOfTheHintsKeepsClearOfItsOkButton) {
+    begin({.shortScreen = true, .serverUrl = wire.url()});
+    open<OtherLayer>();
+    press("titlebar06_1.png");
+    scrollToEnd();
+    pressText(DB::getHintData(16).title);
+    wait(11.8);
+    tap({160, 115});
+    ASSERT_TRUE(pref::king21.get());
+    wait(1);
+    pressOk();
+    EXPECT_FALSE(showsPicture("popupA.png"));
 }
 
 TEST_F(SettingsScreen, AGiftFromTheListIsGivenOnceEvenWhenItsReportFails) {

@@ -15,7 +15,12 @@ class Title : public test::Online {};
 
 TEST_F(Title, FollowsTheIntroByItselfAndOffersANewPlayerNoRepair) {
     launch();
-    wait(61.5);
+    until("IntroLayer", 1);
+    wait(1.9);
+    EXPECT_FALSE(showsPicture("opening.png")) << "the picture waits two seconds";
+    wait(0.2);
+    EXPECT_TRUE(showsPicture("opening.png"));
+    wait(59.4);
     EXPECT_EQ(screen(), "IntroLayer");
     EXPECT_FALSE(audio::isMusicPaused());
     until("StartMenu", 1);

@@ -155,7 +155,7 @@ bool CombatLayer::afflictHero(const Monsters& caster, const MonsterSkill& skill,
         case Effect::Bind:
             if (immune) {
                 hero.removeChildByTag(effects::kHeroBind);
-                if (rules.tracesHeroBinds) std::puts("removeChildByTag 602");
+                if (rules.tracesHeroBinds) std::puts("removChildByTag 602");
                 effects::guard(hero);
                 settleHeroAfter(hero, kSettleSeconds);
                 return false;

@@ -24,7 +24,11 @@ void showAfter(Node& node, float delay, std::vector<Action> then) {
 }
 
 void loom(Node& picture) {
-    showAfter(picture, 0, {act::fadeIn(4), act::call([&picture] { backimgchange(picture); })});
+    // It appears half-lit two seconds in, once the first line of the story is on its way.
+    picture.setVisible(false);
+    picture.runAction(
+        act::sequence({act::spawn({act::fadeIn(4), act::sequence({act::delay(2), act::show()})}),
+                       act::call([&picture] { backimgchange(picture); })}));
 }
 
 Node& addNarration(Node& stage, const std::string& words, Color color, int z) {

@@ -11,7 +11,7 @@ namespace vexhold::ui {
 /// Hides the node, shows it after `delay`, and goes on with `then`.
 void showAfter(engine::Node& node, float delay, std::vector<engine::Action> then = {});
 
-/// Fades a picture in from the dark, after which it flickers for ever.
+/// Fades a picture in from the dark, showing it halfway, after which it flickers for ever.
 void loom(engine::Node& picture);
 
 /// A line of narration waiting under the window's edge. One in brackets is an aside, small and grey.

@@ -36,6 +36,28 @@ void HiddenKing::peek(float linger) {
                                           act::delay(linger), act::moveBy(0.4f, {0, -kPeekHeight})})));
 }
 
+void HiddenKing::hideBehind(const Node& node) {
+    cover = weakTo(node);
+}
+
+bool HiddenKing::isHiddenAt(Point world) const {
+    const auto hiding = cover.lock();
+    return hiding && hiding->isOnStage() && hiding->isHitAt(world);
+}
+
+bool HiddenKing::onTouchBegan(const Touch& touch) {
+    // He is offered a touch before the popup or bar that hides him, which would otherwise give him away.
+    return !isHiddenAt(touch.location) && Menu::onTouchBegan(touch);
+}
+
+bool HiddenKing::claimsTouchAt(Point world) const {
+    return !isHiddenAt(world) && Menu::claimsTouchAt(world);
+}
+
+const Node* HiddenKing::pressableAt(Point world) const {
+    return isHiddenAt(world) ? nullptr : Menu::pressableAt(world);
+}
+
 void HiddenKing::greet() {
     Common::soundData(Sound::Revival);
     addSpeechBubble(*figure, std::string(role.words), role.bubbleGap);

@@ -25,6 +25,8 @@ public:
     void rise(float height);
     /// Hangs from his position and looks over whatever hides him every ten seconds, staying up for `linger`.
     void peek(float linger = 0);
+    /// A finger on `cover` is not on him, so that he is won only where he can be seen.
+    void hideBehind(const engine::Node& cover);
 
     /// The fanfare, his words and the `found` preference.
     void greet();
@@ -33,10 +35,18 @@ public:
     /// For a peeking king: unless he was found before, he comes out, is awarded, and leaves after a while.
     void surrender();
 
+    bool onTouchBegan(const engine::Touch& touch) override;
+    bool claimsTouchAt(engine::Point world) const override;
+    const engine::Node* pressableAt(engine::Point world) const override;
+
 private:
+    /// Whether the cover that he waits behind lies under this point.
+    bool isHiddenAt(engine::Point world) const;
+
     Role role;
     engine::MenuItem* figure;
     float hidingHeight = 0;
+    engine::Weak<const engine::Node> cover;
 };
 
 }  // namespace vexhold::ui

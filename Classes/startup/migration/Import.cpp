@@ -17,6 +17,7 @@
 #include "engine/system/Files.h"
 #include "engine/system/Preferences.h"
 #include "startup/Downloads.h"
+#include "startup/Player.h"
 
 namespace vexhold::migration {
 
@@ -83,6 +84,8 @@ void importElement(const tinyxml2::XMLElement& element) {
     const bool isNumber = type == "int" || type == "float" || type == "boolean";
     const char* key = element.Attribute("name");
     const char* value = isNumber ? element.Attribute("value") : element.GetText();
+    // An empty text is written as an element without any, and the player had none.
+    if (!isNumber && !value) value = "";
     if (!key || !value) return;
 
     if (type == "int") {
@@ -127,7 +130,7 @@ bool importSave(Content content, const std::string& id) {
     pref::migration_import.set(kNoImport);
     pref::migration_uuid.set(InterfaceJNI::getUUID());
     {
-        // An empty or uncarried text has kept this device's value; the imported copies know the player's.
+        // An uncarried key has kept this device's value; the imported copies know the player's.
         const GuardedWrite guard({Guard::UserInfo, Guard::BattleInfo, Guard::Param});
     }
     return preferences::flush();
@@ -149,6 +152,14 @@ void noteCompletion() {
     pref::migration_id.set("");
     pref::migration_uuid.set("");
     pref::flush();
+}
+
+bool finishUnansweredCompletion(const std::string& registered) {
+    if (registered.empty() || !owesCompletion(playerId()) || registered != pref::migration_uuid.get()) {
+        return false;
+    }
+    noteCompletion();
+    return true;
 }
 
 }  // namespace vexhold::migration

@@ -27,5 +27,8 @@ void finishInterruptedImport();
 bool owesCompletion(const std::string& id);
 /// The server has confirmed it: the device takes the identity that it reported.
 void noteCompletion();
+/// Whether the server already holds the identity that this device reported for the move of its player: it
+/// has completed the move, but the device missed the answer. Then the move is finished here.
+bool finishUnansweredCompletion(const std::string& registered);
 
 }  // namespace vexhold::migration

@@ -20,6 +20,8 @@ constexpr int kBoxPriority = kPopupMenuPriority - 1;
 
 MigrationDialog::MigrationDialog(std::string title, ui::Handler onOk, ui::Handler onCancel)
     : form(ui::Popup::framed(Frame::B, *this)) {
+    // Ahead of the settings' back button, which would otherwise close the view beneath it.
+    dynamic_cast<Layer&>(form.node()).setTouchPriority(kPopupMenuPriority);
     form.text(std::move(title), ui::regular(20, kRustRed), {0, 130});
     form.button(ui::kSend, {0, -60}, std::move(onOk));
     form.button(ui::kClose, {0, -120}, std::move(onCancel));

@@ -83,6 +83,14 @@ bool copy(const std::string& from, const std::string& to) {
     return bytes && write(to, *bytes);
 }
 
+std::optional<std::string> setAside(const std::string& path) {
+    std::string aside = path + ".damaged";
+    for (int copy = 2; exists(aside); ++copy) aside = fmt::format("{}.damaged{}", path, copy);
+    if (std::rename(path.c_str(), aside.c_str()) == 0) return aside;
+    log("cannot move {} aside: {}", path, std::strerror(errno));
+    return std::nullopt;
+}
+
 bool remove(const std::string& path) {
     return ::unlink(path.c_str()) == 0;
 }

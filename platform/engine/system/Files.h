@@ -29,6 +29,10 @@ bool write(const std::string& path, std::string_view bytes);
 /// Copies as safely as `write` writes.
 bool copy(const std::string& from, const std::string& to);
 
+/// Moves a file that cannot be understood to a free name beside it, and returns that name; nothing when the
+/// file could not be moved. Such a file may still be somebody's save, so it is never deleted.
+std::optional<std::string> setAside(const std::string& path);
+
 /// True when the file was there and is gone.
 bool remove(const std::string& path);
 

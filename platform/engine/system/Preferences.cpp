@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <optional>
@@ -15,8 +14,8 @@ namespace engine::preferences {
 namespace {
 
 // The file is a header line, one "key<tab>value" line an entry, and a footer that shows it is whole.
-constexpr std::string_view kHeader = "preferences 1\n";
-constexpr std::string_view kFooter = "end\n";
+constexpr std::string_view kHeader = "preferences 1";
+constexpr std::string_view kFooter = "end";
 
 using Values = std::map<std::string, std::string, std::less<>>;
 
@@ -55,31 +54,30 @@ std::string unescape(std::string_view escaped) {
 }
 
 std::optional<Values> parse(std::string_view text) {
-    if (!text.starts_with(kHeader)) return std::nullopt;
-    text.remove_prefix(kHeader.size());
+    // A store that was copied through another system may end its lines in CR LF, and may have lost its last
+    // line end. The header tells which ends the file has, so that a CR inside a value stays the player's.
+    const std::string_view lineEnd = text.starts_with(std::string(kHeader) + "\r\n") ? "\r\n" : "\n";
+    const auto ended = [lineEnd](std::string_view line) { return std::string(line).append(lineEnd); };
+    if (!text.starts_with(ended(kHeader))) return std::nullopt;
+    text.remove_prefix(kHeader.size() + lineEnd.size());
     Values values;
-    while (text != kFooter) {
+    while (text != kFooter && text != ended(kFooter)) {
         const std::size_t tab = text.find('\t');
-        const std::size_t end = text.find('\n');
+        const std::size_t end = text.find(lineEnd);
         if (end == std::string_view::npos || tab > end) return std::nullopt;
         values[unescape(text.substr(0, tab))] = unescape(text.substr(tab + 1, end - tab - 1));
-        text.remove_prefix(end + 1);
+        text.remove_prefix(end + lineEnd.size());
     }
     return values;
-}
-
-bool setAside(const std::string& path) {
-    std::string aside = path + ".damaged";
-    for (int copy = 2; files::exists(aside); ++copy) aside = fmt::format("{}.damaged{}", path, copy);
-    log("the preferences cannot be read; moving them to {}", aside);
-    return std::rename(path.c_str(), aside.c_str()) == 0;
 }
 
 Store load() {
     const std::string path = files::writablePath(kFileName);
     if (!files::exists(path)) return {};
     if (auto values = parse(files::read(path).value_or(""))) return {.values = std::move(*values)};
-    return {.mayOverwrite = setAside(path)};
+    const auto aside = files::setAside(path);
+    if (aside) log("the preferences cannot be read; moved them to {}", *aside);
+    return {.mayOverwrite = aside.has_value()};
 }
 
 std::optional<Store>& loaded() {
@@ -142,9 +140,9 @@ bool flush() {
         log("the preferences are not saved: an unreadable store is in the way");
         return false;
     }
-    std::string text(kHeader);
+    std::string text = std::string(kHeader) + '\n';
     for (const auto& [key, value] : current.values) text += escape(key) + '\t' + escape(value) + '\n';
-    text += kFooter;
+    text += std::string(kFooter) + '\n';
     current.changed = !files::write(files::writablePath(kFileName), text);
     return !current.changed;
 }

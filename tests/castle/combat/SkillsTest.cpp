@@ -75,6 +75,13 @@ TEST_P(Skills, OfMonstersAgainstTwoHeroes) {
     }
 }
 
+TEST_P(Skills, OnlyTheCastleTracesABindThatAHeroGuards) {
+    arena->hero(AttackType::Immune);
+    testing::internal::CaptureStdout();
+    cast(arena->monster(Special::Bind));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), by<std::string>("removChildByTag 602\n", "", ""));
+}
+
 TEST_P(Skills, AKnockBackSparesTheSteadyAndStopsAtTheBottom) {
     const Enemy& steady = arena->hero(AttackType::Steady);
     const Enemy& high = arena->hero();

@@ -1,0 +1,131 @@
+#include <fmt/core.h>
+
+#include "core/DBFiles.h"
+#include "engine/system/Files.h"
+#include "engine/system/Preferences.h"
+#include "startup/StartMenu.h"
+#include "support/Online.h"
+#include "support/ReadOnly.h"
+
+namespace vexhold {
+namespace {
+
+using namespace engine;
+using namespace testing;
+
+/// Saves that something outside the game has spoilt.
+class DamagedSave : public test::Online {
+protected:
+    static constexpr char kScribbles[] = "a castle of notes, not of tables\n";
+
+    static std::string database() { return files::writablePath(db_file_name); }
+
+    void hireThreeAsTheAdvisorSays() {
+        untilText("僱傭3名部下", 5);
+        pressOk();
+        press("menu_button4_2.png");
+        for (int hired = 0; hired < 3; ++hired) {
+            until("ScoutLayer");
+            press("titlebar16_1.png");
+            press(kYes);
+            untilPicture("gacha_saiyou.png");
+            press(kClose);
+        }
+        untilText("已經僱傭了3名", 5);
+    }
+};
+
+TEST_F(DamagedSave, AStartUpMakesLostTablesOrANewDatabaseAndTheHiresAreKept) {
+    const struct {
+        const char* name;
+        void (*spoil)();
+        bool keepsTheTrap;
+    } cases[] = {
+        {"garbage", [] { files::write(database(), kScribbles); }, false},
+        {"dropped",
+         [] {
+             auto file = playerFile();
+             for (const std::string& table :
+                  file.all<std::string>("SELECT name FROM sqlite_master WHERE name <> 'trap_list'")) {
+                 file.write(("DROP TABLE " + table).c_str());
+             }
+         },
+         true},
+    };
+    for (const auto& given : cases) {
+        SCOPED_TRACE(given.name);
+        begin({.name = given.name, .serverUrl = wire.url()});
+        DB::regTrapList(5);
+        given.spoil();
+
+        synchronise();
+        hireThreeAsTheAdvisorSays();
+        EXPECT_EQ(DB::getMyMonsCnt(0), 3);
+        EXPECT_EQ(pref::point.get(), 700);
+        EXPECT_TRUE(DB::getmyKingData(1));
+        EXPECT_THAT(DB::getTrapListData(DB::kEveryFloor), SizeIs(given.keepsTheTrap ? 1 : 0));
+        EXPECT_EQ(files::read(database() + ".damaged"),
+                  given.keepsTheTrap ? std::nullopt : std::optional<std::string>(kScribbles));
+    }
+}
+
+TEST_F(DamagedSave, ADatabaseThatCannotBeMendedIsNeverCalledMended) {
+    beginOnline();
+    files::write(database(), kScribbles);
+    open(StartMenu::scene());
+    press("button14_1.png");
+    press(kYes);
+    untilText("資料修復失敗");
+    EXPECT_FALSE(showsText("資料修復完成"));
+    pressOk();
+    press("button14_1.png");
+    EXPECT_TRUE(showsText("是否進行資料修復？"));
+    press(kNo);
+
+    {
+        const test::ReadOnlyFolder locked(dataFolder());
+        press("button_start.png");
+        untilError(221);
+    }
+    EXPECT_EQ(files::read(database()), kScribbles);
+    pressOk();
+    untilText("38/38");
+    until("MainGameLayer");
+    EXPECT_EQ(files::read(database() + ".damaged"), kScribbles);
+}
+
+TEST_F(DamagedSave, PreferencesWithOtherLineEndsAreTheSameCastle) {
+    const struct {
+        const char* name;
+        std::string (*spoil)(std::string);
+    } cases[] = {
+        {"crlf",
+         [](std::string text) {
+             for (auto end = text.find('\n'); end != std::string::npos; end = text.find('\n', end + 2)) {
+                 text.insert(end, 1, '\r');
+             }
+             return text;
+         }},
+        {"noend", [](std::string text) { return text.substr(0, text.size() - 1); }},
+    };
+    for (const auto& given : cases) {
+        SCOPED_TRACE(given.name);
+        begin({.name = given.name});
+        const std::string id = fmt::format("ID:{:x}", 1'000'000'000 - pref::uid.get());
+        stop();
+        const std::string store = dataFolder(given.name) + "/" + std::string(preferences::kFileName);
+        files::write(store, given.spoil(*files::read(store)));
+
+        launch({.name = given.name});
+        press(kSkip);
+        until("StartMenu");
+        ASSERT_TRUE(showsText(id));
+        press("button_start.png");
+        until("MainGameLayer");
+        EXPECT_TRUE(showsText(std::string("魔王") + given.name));
+        EXPECT_FALSE(files::exists(store + ".damaged"));
+    }
+}
+
+}  // namespace
+}  // namespace vexhold
