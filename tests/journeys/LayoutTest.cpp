@@ -11,9 +11,12 @@
 #include "collection/ShopLayer.h"
 #include "core/Common.h"
 #include "core/GuardedWrite.h"
+#include "core/King.h"
+#include "core/Monsters.h"
 #include "core/Pref.h"
 #include "core/Random.h"
 #include "core/Settings.h"
+#include "core/Trap.h"
 #include "core/ui/Ui.h"
 #include "raids/AttackLayer.h"
 #include "startup/OtherLayer.h"
@@ -50,6 +53,20 @@ public:
     }
 };
 
+/// A floor under the bars, with the king at the back, a monster and a trap; either both where they should
+/// be, or the monster over the king's face and the trap at the front under the menu bar.
+class Floor : public engine::Layer {
+public:
+    explicit Floor(bool faulty) {
+        ui::addBars(*this);
+        auto& floor = add(engine::make<engine::Layer>());
+        floor.add(King::create(1), {.at = {160, 286}, .anchor = engine::anchor::bottom});
+        floor.add(Monsters::create(1),
+                  {.at = {150, faulty ? 280.f : 220.f}, .anchor = engine::anchor::bottom});
+        floor.add(Trap::create(1), {.at = {60, faulty ? 60.f : 160.f}, .anchor = engine::anchor::bottom});
+    }
+};
+
 class LayoutCheck : public test::Journey {};
 
 TEST_F(LayoutCheck, FindsWhatCoversAButtonAWideLabelAndAPopupOnABar) {
@@ -64,10 +81,27 @@ TEST_F(LayoutCheck, FindsWhatCoversAButtonAWideLabelAndAPopupOnABar) {
                     StartsWith("a popup's popupA.png [10 50 300x200] runs onto menu_bg.png")));
 }
 
+TEST_F(LayoutCheck, FindsAPieceUnderABarOrOverTheKingsFace) {
+    begin();
+    open<Floor>(false);
+    EXPECT_THAT(test::placementFaults(), IsEmpty());
+    open<Floor>(true);
+    EXPECT_THAT(test::placementFaults(),
+                UnorderedElementsAre(
+                    StartsWith("monster001_1.png [120 280 60x60] stands over the face of king01_1.png"),
+                    StartsWith("trap01_1.png [30 60 60x60] stands under menu_bg.png")));
+}
+
 /// Checks the layout at every look of the tour. With LAYOUT_SHOTS set to a folder, each look is saved there
 /// too, and its faults are printed with the name of the shot.
 class LayoutOfEveryScreen : public test::Tour, public WithParamInterface<bool> {
 protected:
+    // The pieces are judged where the screen put them: once they wander, any may pass over the king.
+    void entered() override {
+        const std::string where = fmt::format("{} {}: ", GetParam() ? "Short" : "Tall", screen());
+        for (const std::string& fault : test::placementFaults()) faults.insert(where + fault);
+    }
+
     void drawn() override {
         const std::string where = fmt::format("{} {}: ", GetParam() ? "Short" : "Tall", screen());
         const std::vector<std::string> found = test::layoutFaults();

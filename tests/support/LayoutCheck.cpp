@@ -9,11 +9,14 @@
 #include <optional>
 #include <unordered_map>
 
+#include "core/FloorPiece.h"
+#include "core/King.h"
 #include "core/MenuSprite.h"
 #include "core/ModalLayer.h"
 #include "core/StatusSprite.h"
 #include "core/Thumbnail.h"
 #include "core/ZukanModalLayer.h"
+#include "core/ui/Screen.h"
 #include "drive/Stage.h"
 #include "engine/Director.h"
 #include "engine/scene/ColorLayer.h"
@@ -23,6 +26,7 @@
 #include "engine/scene/TouchDispatcher.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/NineSlice.h"
+#include "raids/SoldierStrip.h"
 
 namespace vexhold::test {
 namespace {
@@ -66,6 +70,12 @@ bool lies(const Rect& inner, const Rect& outer) {
 bool overlaps(const Rect& one, const Rect& other) {
     return std::min(one.right(), other.right()) - std::max(one.left(), other.left()) > kSlack &&
            std::min(one.top(), other.top()) - std::max(one.bottom(), other.bottom()) > kSlack;
+}
+
+/// Inside by more than the slack.
+bool isWellWithin(Point point, const Rect& box) {
+    return point.x > box.left() + kSlack && point.x < box.right() - kSlack &&
+           point.y > box.bottom() + kSlack && point.y < box.top() - kSlack;
 }
 
 std::optional<Rect> intersection(const Rect& one, const Rect& other) {
@@ -194,6 +204,15 @@ public:
         });
         layers = engine::director().touches().layers();
         findPressables();
+    }
+
+    std::vector<std::string> placementFaults() {
+        for (const Node* node : order) {
+            if (const auto* piece = dynamic_cast<const FloorPiece*>(node); piece && paints(*piece)) {
+                checkPlace(*piece);
+            }
+        }
+        return found;
     }
 
     std::vector<std::string> faults() {
@@ -469,6 +488,66 @@ private:
         }
     }
 
+    /// Whether a popup lies over the node, which is meant to hide what is behind it.
+    bool isUnderAPopup(const Node& node) const {
+        return std::ranges::any_of(layers, [&](const Layer* layer) {
+            return takesEveryTouch(*layer) && rankOf(layer) > rankOf(&node) && !isWithin(node, *layer);
+        });
+    }
+
+    static bool isInAPopup(const Node& node) {
+        for (const Node* above = &node; above; above = above->parent()) {
+            if (isPopup(*above)) return true;
+        }
+        return false;
+    }
+
+    static bool isOnASoldierStrip(const Node& node) {
+        for (const Node* above = &node; above; above = above->parent()) {
+            if (dynamic_cast<const SoldierStrip*>(above)) return true;
+        }
+        return false;
+    }
+
+    /// Rule four, for the pieces where they were placed: a piece stands in view, under nothing drawn above
+    /// its floor, such as a bar, the floor selector or the soldier strip and its tabs; and it stands clear
+    /// of a king's face, at the middle of his picture, rather than over it.
+    void checkPlace(const FloorPiece& piece) {
+        const std::optional<Rect> seen = seenBox(piece);
+        if (!seen || isUnderAPopup(piece)) return;
+        const Node* floor = piece.parent();
+        for (auto above = order.rbegin(); above != order.rend() && *above != &piece; ++above) {
+            const Node& other = **above;
+            // A popup is meant to hide the floor, and a hit area is drawn blank.
+            if (!paints(other) || (floor && isWithin(other, *floor)) || isInAPopup(other) ||
+                nameOf(other).ends_with("_area.png"))
+                continue;
+            // A tall floor has room above the open soldier strip, but its lowest places lie under it until
+            // the fight begins and the strip goes down.
+            if (ui::isTall() && isOnASoldierStrip(other)) continue;
+            // Under its middle: the edges of a piece's picture are mostly clear.
+            const std::optional<Rect> cover = seenBox(other);
+            if (cover && isWellWithin(seen->centre(), *cover)) {
+                found.push_back(fmt::format("{} stands under {}", describe(piece), describe(other)));
+                break;
+            }
+        }
+        // With its meter and badge, which stand over its head.
+        std::vector<Rect> parts;
+        const_cast<FloorPiece&>(piece).visitVisible([&parts](Node& part) {
+            if (const std::optional<Rect> box = seenBox(part); box && paints(part)) parts.push_back(*box);
+        });
+        for (int at = 0; at < rankOf(&piece); ++at) {
+            const auto* king = dynamic_cast<const King*>(order[at]);
+            const std::optional<Rect> face = king && paints(*king) ? seenBox(*king) : std::nullopt;
+            if (face &&
+                std::ranges::any_of(parts, [&](const Rect& part) { return part.contains(face->centre()); })) {
+                found.push_back(
+                    fmt::format("{} stands over the face of {}", describe(piece), describe(*king)));
+            }
+        }
+    }
+
     std::vector<Node*> order;
     std::unordered_map<const Node*, int> rank;
     std::vector<Layer*> layers;
@@ -481,6 +560,10 @@ private:
 
 std::vector<std::string> layoutFaults() {
     return Inspection().faults();
+}
+
+std::vector<std::string> placementFaults() {
+    return Inspection().placementFaults();
 }
 
 std::string listOf(const std::set<std::string>& faults) {

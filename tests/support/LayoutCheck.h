@@ -15,6 +15,11 @@ namespace vexhold::test {
 /// Each sentence names the pictures or texts and their boxes, as x, y, width and height in points.
 std::vector<std::string> layoutFaults();
 
+/// What is wrong with where the monsters, heroes and traps on stage stand, one sentence a fault: a piece that
+/// something drawn above its floor covers, such as a bar or a strip, or that stands over a king's face. Ask
+/// it before anything has moved, while every piece stands where the screen put it.
+std::vector<std::string> placementFaults();
+
 /// The faults one a line, for a failure message.
 std::string listOf(const std::set<std::string>& faults);
 
