@@ -10,6 +10,7 @@
 #include "collection/ScoutLayer.h"
 #include "collection/ShopLayer.h"
 #include "core/Common.h"
+#include "core/DB.h"
 #include "core/GuardedWrite.h"
 #include "core/King.h"
 #include "core/Monsters.h"
@@ -196,6 +197,106 @@ TEST_P(LayoutOfPopups, OfTheAttackMenu) {
     press("titlebar02_1.png");
     press("titlebar20_1.png");
     look("a search by ID", "ID");
+}
+
+TEST_P(LayoutOfPopups, OfTheAttackMenusQuestions) {
+    const auto openBattles = [this] {
+        open<AttackLayer>();
+        tap(kOpenCloseTab);
+        press("titlebar02_1.png");
+    };
+    {
+        const GuardedWrite guard({Guard::UserInfo, Guard::Param});
+        pref::eventno.set(1);
+        pref::eventresult1.set(30);
+        pref::eventresult3.set(pref::kRewardDue);
+    }
+    open<AttackLayer>();
+    look("an event's prize", "");
+    press(kOk);
+
+    openBattles();
+    press("titlebar02_1.png");
+    look("a battle in an event", "關於活動詳情");
+    setGuarded(pref::eventno, 0);
+
+    openBattles();
+    press("titlebar20_1.png");
+    tap(ui::fromCentre(0, 20));
+    type("1");
+    press(kYes);
+    look("a wrong ID", "ID有誤");
+
+    {
+        const GuardedWrite guard({Guard::UserInfo, Guard::Param});
+        pref::point.set(0);
+        pref::battlelogin.set(Common::nowDateStr());
+    }
+    openBattles();
+    press("titlebar02_1.png");
+    look("a battle without gold", "不足");
+    open<AttackLayer>();
+    press("titlebar28_2.png");
+    look("a war not yet begun", "準備中");
+    // A war in which one other world has fought.
+    const int world = Common::getWorldno() == 2 ? 1 : 2;
+    const std::string flag = fmt::format("flag1_{}.png", world);
+    for (const int results : {0, 1}) {
+        DB::setWorldBattleResult(Common::getWorldno(), world, 5, results);
+        DB::setWorldBattleResult(world, Common::getWorldno(), 3, results);
+    }
+    open<AttackLayer>();
+    press("titlebar28_2.png");
+    press(flag);
+    look("a world without gold", "不足");
+    setGuarded(pref::point, 1'000'000);
+    open<AttackLayer>();
+    press("titlebar28_2.png");
+    press(flag);
+    look("a world's question", "挑戰世界");
+
+    const std::string date = Common::nowDateStr();
+    // The regular grounds follow the limited ones, out of sight.
+    const auto pressFirstGround = [&] {
+        wait(0.5);
+        drag({160, 140}, {160, 440}, 0.5);
+        wait(1);
+        // The first in sight may be cut by the top of the list.
+        bool passed = false;
+        for (const HuntingGround& ground : DB::getHeadHundList(date, GroundType::Regular)) {
+            if (!showsText(ground.name)) continue;
+            if (passed) return pressText(ground.name);
+            passed = true;
+        }
+    };
+    pref::sns_time.set(Common::nowDateStr(0, -4));
+    pref::movie_time.set(date);
+    open<AttackLayer>();
+    press("titlebar01_1.png");
+    pressFirstGround();
+    look("a hunt with a share", "分享");
+    pref::sns_time.set(date);
+    pref::snspush.set(1);
+    open<AttackLayer>();
+    press("titlebar01_1.png");
+    pressFirstGround();
+    look("a hunt's question", "開始狩獵嗎");
+
+    for (const auto& [lesson, bar] :
+         {std::pair{pref::tutorialbattle, "titlebar02_1.png"}, {pref::tutorialhunt, "titlebar01_1.png"}}) {
+        lesson.set(false);
+        open<AttackLayer>();
+        tap(kOpenCloseTab);
+        press(bar);
+        if (bar == std::string("titlebar01_1.png")) pressFirstGround();
+        look(fmt::format("a lesson of {}", bar), "");
+        lesson.set(true);
+    }
+    pref::tutorialworldbattle.set(false);
+    open<AttackLayer>();
+    press("titlebar28_2.png");
+    press(flag);
+    look("a lesson of the worlds", "");
 }
 
 TEST_P(LayoutOfPopups, OfTheSettings) {
