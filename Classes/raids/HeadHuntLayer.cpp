@@ -26,6 +26,9 @@ constexpr float kHazardSeconds = 1.2f;
 /// Winning enough of this kind earns costume 17.
 constexpr int kCostumeMonster = 24;
 constexpr int kMostThumbnails = 13;
+/// A hunt draws its thumbnails larger than a battle does, and has no record button above them, so on a short
+/// screen the lesson stands this far above the centre, clear of the thumbnails.
+constexpr float kLessonShortRise = 30;
 
 CombatRules rulesOf(int huntNo) {
     CombatRules rules = kHuntRules;
@@ -68,7 +71,7 @@ HeadHuntLayer::HeadHuntLayer(int huntNo)
         tutorialPop(
             "點擊士兵圖像後\n士兵會自動派送到城堡的第一層\n點擊開閉鍵進攻將會開始\n\n"
             "擊敗所有魔獸或是己方\n士兵被殲滅時\n狩獵活動結束",
-            20, pref::tutorialhunt, 280);
+            20, pref::tutorialhunt, 280, kLessonShortRise);
     }
     if (const int bonus = pref::snspush.get();
         bonus == raid::kBonusFromShare || bonus == raid::kBonusFromVideo) {

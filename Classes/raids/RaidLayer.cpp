@@ -66,10 +66,12 @@ SoldierStrip& RaidLayer::makeBrainWashArea(const SoldierStrip::Style& style) {
     return *strip;
 }
 
-void RaidLayer::tutorialPop(const std::string& words, float belowTheTop, pref::Bool seen, float arrowX) {
+void RaidLayer::tutorialPop(const std::string& words, float belowTheTop, pref::Bool seen, float arrowX,
+                            float shortRise) {
     // The lesson stops no touch. On a short screen it stands as high over the strip as on a tall one, off the
     // menu bar and clear of the thumbnails that it asks the player to tap.
-    ui::Popup::tutorial(*this, {.at = ui::fromCentre(0, ui::byHeight(-40, 0)), .z = 100, .tag = kTutorialTag})
+    ui::Popup::tutorial(
+        *this, {.at = ui::fromCentre(0, ui::byHeight(-40, shortRise)), .z = 100, .tag = kTutorialTag})
         .lesson(words, 14, belowTheTop, [this, seen, arrowX] { tutorialBtn(seen, arrowX); });
 }
 

@@ -44,8 +44,10 @@ protected:
     virtual void makeFloor(int floorNo) = 0;
     /// Adds the strip and the bars, and opens the deployment. The strip comes with its attack tab.
     SoldierStrip& makeBrainWashArea(const SoldierStrip::Style& style);
-    /// The advisor's lesson. Closing it sets `seen` and points an arrow at the tab at `arrowX`.
-    void tutorialPop(const std::string& words, float belowTheTop, pref::Bool seen, float arrowX);
+    /// The advisor's lesson, on a short screen `shortRise` above the centre. Closing it sets `seen` and
+    /// points an arrow at the tab at `arrowX`.
+    void tutorialPop(const std::string& words, float belowTheTop, pref::Bool seen, float arrowX,
+                     float shortRise = 0);
 
     /// The attack tab: asks whether to start, or tells why the attack cannot.
     void pushTabBtn();
