@@ -20,6 +20,8 @@
 #include "core/Trap.h"
 #include "core/ui/Ui.h"
 #include "raids/AttackLayer.h"
+#include "raids/BattleLayer.h"
+#include "raids/HeadHuntLayer.h"
 #include "startup/OtherLayer.h"
 #include "support/LayoutCheck.h"
 #include "support/Saves.h"
@@ -297,6 +299,51 @@ TEST_P(LayoutOfPopups, OfTheAttackMenusQuestions) {
     press("titlebar28_2.png");
     press(flag);
     look("a lesson of the worlds", "");
+}
+
+TEST_P(LayoutOfPopups, OfARaid) {
+    const std::string date = Common::nowDateStr();
+    pref::tutorialhunt.set(false);
+    open<HeadHuntLayer>(DB::getHeadHundList(date, GroundType::Regular).at(0).no);
+    look("a hunt's lesson", "");
+    press(kOk);
+    tap(kOpenCloseTab);
+    look("a hunt without soldiers sent", "沒有派送士兵");
+    press(kOk);
+    for (int sent = 0; !showsText("派送士兵人數已滿"); ++sent) {
+        ASSERT_LT(sent, 60);
+        tap(kFirstThumbnail);
+    }
+    look("a full army", "派送士兵人數已滿");
+    press(kCross);
+    tap(kOpenCloseTab);
+    look("a hunt's start", "開始狩獵嗎");
+    open<HeadHuntLayer>(DB::getHeadHundList(date, GroundType::Limited).at(0).no);
+    tap(kFirstThumbnail);
+    tap(kOpenCloseTab);
+    look("a limited hunt's start", "開始狩獵嗎");
+
+    open<AttackLayer>();
+    tap(kOpenCloseTab);
+    press("titlebar02_1.png");
+    press("titlebar02_1.png");
+    pref::tutorialbattle.set(false);
+    press(kYes);
+    until("BattleLayer");
+    look("a battle's lesson", "");
+    press(kOk);
+    press("button_rec1.png");
+    look("a question of recording", "錄製");
+    press(kNo);
+    tap({210, kOpenCloseTab.y});
+    look("a search for another", "尋找下一個對手嗎");
+    press(kNo);
+    tap(kFirstThumbnail);
+    tap(kOpenCloseTab);
+    look("a battle's start", "開始進攻嗎");
+
+    open<BattleLayer>(0, [](int) {});
+    look("a stranger", "玩家信息有誤");
 }
 
 TEST_P(LayoutOfPopups, OfTheSettings) {
