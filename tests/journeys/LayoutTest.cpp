@@ -14,6 +14,7 @@
 #include "core/GuardedWrite.h"
 #include "core/King.h"
 #include "core/Monsters.h"
+#include "core/Navigation.h"
 #include "core/Pref.h"
 #include "core/Random.h"
 #include "core/Settings.h"
@@ -22,9 +23,11 @@
 #include "raids/AttackLayer.h"
 #include "raids/BattleLayer.h"
 #include "raids/HeadHuntLayer.h"
+#include "raids/RevengeDummy.h"
 #include "startup/OtherLayer.h"
 #include "support/LayoutCheck.h"
 #include "support/Saves.h"
+#include "support/ScriptedServer.h"
 #include "support/Tour.h"
 
 namespace vexhold {
@@ -344,6 +347,44 @@ TEST_P(LayoutOfPopups, OfARaid) {
 
     open<BattleLayer>(0, [](int) {});
     look("a stranger", "玩家信息有誤");
+}
+
+TEST_P(LayoutOfPopups, OfTheErrorsByKind) {
+    test::ScriptedServer wire(serverUrl());
+    Settings::shared().useServer(wire.url());
+    const struct {
+        const char* step;
+        const char* reply;
+        const char* title;
+    } replies[] = {
+        {"ntimer.php", "-9999", "伺服器維護中"},
+        {"ntimer.php", "soon", "現在網路繁忙"},
+        {"ntimer.php", "2020-01-01 00:00:00", "設定時間錯誤"},
+        {"3", "3,99", "有新的下載資源"},
+        {"17", "17,another-device", "玩家認證錯誤"},
+        {"11", "", "通信失敗"},
+    };
+    for (const auto& [step, reply, title] : replies) {
+        wire.mend();
+        wire.answer(step, reply, *reply ? 200 : 500);
+        nav::toHub();
+        untilText(title, 10);
+        look(title, title);
+    }
+    wire.mend();
+
+    open<RevengeDummy>(0);
+    look("a lost record", "通信失敗");
+    const int record = DB::regBattleRecode({.date = Common::nowDateStr(),
+                                            .battle_uno = 2,
+                                            .battle_uname = "宿敵",
+                                            .battle_worldno = Common::getWorldno()});
+    // Mode 7 asks after a player of this world.
+    wire.answer("7", fmt::format("7,{},", Reply::kNobody));
+    open<RevengeDummy>(record);
+    untilText("沒有找到", 10);
+    look("nobody to take revenge on", "沒有找到");
+    Settings::shared().useServer(serverUrl());
 }
 
 TEST_P(LayoutOfPopups, OfTheSettings) {
