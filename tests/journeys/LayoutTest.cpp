@@ -12,6 +12,7 @@
 #include "core/Common.h"
 #include "core/DB.h"
 #include "core/GuardedWrite.h"
+#include "core/HostCallbacks.h"
 #include "core/King.h"
 #include "core/Monsters.h"
 #include "core/Navigation.h"
@@ -25,6 +26,9 @@
 #include "raids/HeadHuntLayer.h"
 #include "raids/RevengeDummy.h"
 #include "startup/OtherLayer.h"
+#include "startup/StartMenu.h"
+#include "startup/StartRegLayer.h"
+#include "support/FakeHost.h"
 #include "support/LayoutCheck.h"
 #include "support/Saves.h"
 #include "support/ScriptedServer.h"
@@ -385,6 +389,68 @@ TEST_P(LayoutOfPopups, OfTheErrorsByKind) {
     untilText("沒有找到", 10);
     look("nobody to take revenge on", "沒有找到");
     Settings::shared().useServer(serverUrl());
+}
+
+TEST_P(LayoutOfPopups, OfTheStartUp) {
+    test::ScriptedServer wire(serverUrl());
+    Settings::shared().useServer(wire.url());
+    const struct {
+        const char* notices;
+        const char* popup;
+        const char* text;
+    } startUpNotices[] = {
+        {"13,1001,point,300,城堡的屋頂修好了,第1號公告,0", "a notice", "城堡的屋頂修好了"},
+        {"13,1002,infourl,0,新的城堡來了,https://example.org,0", "a link", "需要確認嗎"},
+        {"13,1003,point,1,甲,一,0,1004,rticket,1,乙,二,0", "news", "您有多封新消息"},
+    };
+    for (const auto& [notices, popup, text] : startUpNotices) {
+        wire.answer("13", notices);
+        nav::toHub();
+        untilText(text, 10);
+        look(popup, text);
+    }
+    {
+        test::FakeHost host;
+        host.answers["checkApplist"] = true;
+        wire.answer("getlist.php", R"([{"packagename": "org.example.a", "appId": "A"}, {"appId": "B"}])");
+        callbacks::makeRewardInfoFile("A", "r", "500", Common::nowDateStr(1));
+        nav::toHub();
+        untilText("遊戲下載", 10);
+        look("a partner's reward", "招募券500張");
+    }
+
+    open<StartRegLayer>();
+    press(kSet);
+    look("no name", "請輸入玩家名稱");
+    tap(ui::fromCentre(0, 60));
+    type("魔王!");
+    press(kSet);
+    look("a name with a symbol", "特殊符號無法使用");
+    open<StartRegLayer>();
+    tap(ui::fromCentre(0, 60));
+    type("魔王");
+    wire.fail("1");
+    press(kSet);
+    untilText("錯誤代碼：401", 10);
+    look("a failed registration", "通信失敗");
+    wire.mend();
+    Settings::shared().useServer(serverUrl());
+
+    open<StartMenu>();
+    press("button15_1.png");
+    press(kSend);
+    look("a fetch's fault", "");
+    // The repair empties the save, so it comes last.
+    open<StartMenu>();
+    press("button14_1.png");
+    look("a repair's question", "是否進行資料修復");
+    press(kYes);
+    look("a repair under way", "資料修復中");
+    wait(1.5);
+    look("a repair's result", "資料修復");
+    press(kOk);
+    press("button14_1.png");
+    look("a repair refused", "無法連續操作");
 }
 
 TEST_P(LayoutOfPopups, OfTheSettings) {
