@@ -453,6 +453,54 @@ TEST_P(LayoutOfPopups, OfTheStartUp) {
     look("a repair refused", "無法連續操作");
 }
 
+TEST_P(LayoutOfPopups, OfTheSettingsForms) {
+    // The forms are drawn smaller on a short screen.
+    const auto onForm = [](float y) { return ui::fromCentre(0, ui::byHeight(y, 0.82f * y)); };
+    for (const auto& [name, fault] :
+         {std::pair{"一二三四五六七八九", "a long name"}, {"!", "a name with a symbol"}}) {
+        open(OtherLayer::scene());
+        press("titlebar04_1.png");
+        wait(1);
+        tap(onForm(96));
+        type(name);
+        press(kSet);
+        look(fault, "");
+    }
+
+    test::ScriptedServer wire(serverUrl());
+    Settings::shared().useServer(wire.url());
+    const auto openMigration = [this](const char* bar) {
+        open(OtherLayer::scene());
+        drag({160, 150}, {160, 250}, 2);
+        wait(1);
+        press("titlebar25_1.png");
+        wait(1);
+        press(bar);
+        wait(1);
+    };
+    wire.answer("migration_check_state_reg.php", "mig=12");
+    openMigration("titlebar26_1.png");
+    press(kSend);
+    untilText("沒有進行資料轉移的登錄", 10);
+    look("a submission refused", "現在第12天");
+    wire.answer("migration_check_state_reg.php", "1");
+    openMigration("titlebar26_1.png");
+    press(kSend);
+    untilText("密碼過短", 10);
+    look("a short password", "密碼過短");
+
+    wire.answer("migration_fetch.php", "-2");
+    openMigration("titlebar25_1.png");
+    for (const float box : {40, -20}) {
+        tap(onForm(box));
+        type("abcd1234");
+    }
+    press(kSend);
+    untilText("ID或者密碼不正確", 10);
+    look("a fetch refused", "ID或者密碼不正確");
+    Settings::shared().useServer(serverUrl());
+}
+
 TEST_P(LayoutOfPopups, OfTheSettings) {
     for (const auto& [topic, popup] :
          {std::pair{"titlebar03_1.png", "a notice"}, {"titlebar06_1.png", "a hint"}}) {
