@@ -353,6 +353,33 @@ TEST_P(LayoutOfPopups, OfARaid) {
     look("a stranger", "玩家信息有誤");
 }
 
+TEST_P(LayoutOfPopups, OfABattlesEnd) {
+    test::ScriptedServer wire(serverUrl());
+    Settings::shared().useServer(wire.url());
+    open<AttackLayer>();
+    tap(kOpenCloseTab);
+    press("titlebar02_1.png");
+    press("titlebar02_1.png");
+    press(kYes);
+    until("BattleLayer");
+    wait(1);
+    press("button_rec1.png");
+    press(kYes);
+    for (int i = 0; i < 20; ++i) tap(kFirstThumbnail);
+    tap(kOpenCloseTab);
+    press(kYes);
+    // The upload of the result.
+    wire.fail("10");
+    untilText("錯誤代碼：301", 700);
+    look("a failed upload", "通信失敗");
+    wire.mend();
+    press(kOk);
+    untilPicture(kResult, 10);
+    wait(3);
+    look("a result with its video", "");
+    Settings::shared().useServer(serverUrl());
+}
+
 TEST_P(LayoutOfPopups, OfTheErrorsByKind) {
     test::ScriptedServer wire(serverUrl());
     Settings::shared().useServer(wire.url());
