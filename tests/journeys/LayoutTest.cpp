@@ -329,6 +329,9 @@ TEST_P(LayoutOfPopups, OfARaid) {
     tap(kFirstThumbnail);
     tap(kOpenCloseTab);
     look("a limited hunt's start", "開始狩獵嗎");
+    press(kNo);
+    press("menu_button1_2.png");
+    look("a hunt's quitting", "戰鬥中退出遊戲");
 
     open<AttackLayer>();
     tap(kOpenCloseTab);
@@ -378,6 +381,16 @@ TEST_P(LayoutOfPopups, OfABattlesEnd) {
     wait(3);
     look("a result with its video", "");
     Settings::shared().useServer(serverUrl());
+
+    // A large army, with the bonus of a share, brings back more monsters than a row holds.
+    pref::snspush.set(1);
+    open<HeadHuntLayer>(DB::getHeadHundList(Common::nowDateStr(), GroundType::Regular).at(0).no);
+    for (int i = 0; i < 50; ++i) tap(kFirstThumbnail);
+    tap(kOpenCloseTab);
+    press(kYes);
+    untilPicture(kResult, 700);
+    wait(14);
+    look("a hunt's haul", "狩獵結果");
 }
 
 TEST_P(LayoutOfPopups, OfTheErrorsByKind) {
