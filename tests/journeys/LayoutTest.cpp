@@ -277,6 +277,7 @@ TEST_P(LayoutOfPopups, OfTheAttackMenusQuestions) {
             if (passed) return pressText(ground.name);
             passed = true;
         }
+        ADD_FAILURE() << "no regular ground in sight";
     };
     pref::sns_time.set(Common::nowDateStr(0, -4));
     pref::movie_time.set(date);
@@ -291,16 +292,15 @@ TEST_P(LayoutOfPopups, OfTheAttackMenusQuestions) {
     pressFirstGround();
     look("a hunt's question", "開始狩獵嗎");
 
-    for (const auto& [lesson, bar] :
-         {std::pair{pref::tutorialbattle, "titlebar02_1.png"}, {pref::tutorialhunt, "titlebar01_1.png"}}) {
-        lesson.set(false);
-        open<AttackLayer>();
-        tap(kOpenCloseTab);
-        press(bar);
-        if (bar == std::string("titlebar01_1.png")) pressFirstGround();
-        look(fmt::format("a lesson of {}", bar), "");
-        lesson.set(true);
-    }
+    pref::tutorialbattle.set(false);
+    openBattles();
+    look("a lesson of battles", "");
+    pref::tutorialbattle.set(true);
+    pref::tutorialhunt.set(false);
+    open<AttackLayer>();
+    press("titlebar01_1.png");
+    pressFirstGround();
+    look("a lesson of hunts", "");
     pref::tutorialworldbattle.set(false);
     open<AttackLayer>();
     press("titlebar28_2.png");
