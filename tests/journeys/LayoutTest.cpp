@@ -354,6 +354,21 @@ TEST_P(LayoutOfPopups, OfARaid) {
 
     open<BattleLayer>(0, [](int) {});
     look("a stranger", "玩家信息有誤");
+
+    // Keeps only the first kind of soldier, then sends those out for good.
+    DB::refreshBrainwashList(1);
+    constexpr int kGoneMarker = 9999;
+    while (DB::startBrainwashList(1, kGoneMarker)) {
+    }
+    DB::delBrainwashListALL(kGoneMarker);
+    ASSERT_THAT(DB::getBrainwashList(SoldierGroup::Reserve), IsEmpty());
+    open<AttackLayer>();
+    tap(kOpenCloseTab);
+    press("titlebar02_1.png");
+    look("no soldiers for a battle", "沒有洗腦士兵");
+    open<HeadHuntLayer>(DB::getHeadHundList(date, GroundType::Regular).at(0).no);
+    tap(kOpenCloseTab);
+    look("no soldiers for a hunt", "沒有洗腦士兵");
 }
 
 TEST_P(LayoutOfPopups, OfABattlesEnd) {
