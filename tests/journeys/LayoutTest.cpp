@@ -10,6 +10,7 @@
 #include "collection/ScoutLayer.h"
 #include "collection/ShopLayer.h"
 #include "core/Common.h"
+#include "core/DB.h"
 #include "core/GuardedWrite.h"
 #include "core/King.h"
 #include "core/Monsters.h"
@@ -157,6 +158,10 @@ protected:
         }
     }
 
+    static constexpr engine::Point kTrapTab{175, 205};
+
+    void bringHaul(int level, int exp);
+
     std::set<std::string> faults;
 };
 
@@ -251,6 +256,132 @@ TEST_P(LayoutOfPopups, OfTheCastle) {
     hold(kFirstThumbnail, 1.5);
     drag({33, engine::windowSize().height - 35}, {160, 300});
     look("a hammer's question", "");
+}
+
+/// A hunt's haul, whose popup leads to the level check: with exp enough for the level after `level`.
+void LayoutOfPopups::bringHaul(int level, int exp) {
+    {
+        const GuardedWrite guard({Guard::UserInfo, Guard::BattleInfo, Guard::Param});
+        pref::isMode.set(0);
+        pref::flagitious.set(level);
+        pref::exp.set(exp);
+        pref::stockpoint.set(1);
+        pref::isHunt.set(true);
+        pref::snsfire1time.set(Common::nowDateStr());
+    }
+    open(MainGameLayer::scene());
+}
+
+TEST_P(LayoutOfPopups, OfTheCastlesLevels) {
+    for (const int level : {39, 60}) {
+        bringHaul(level, DB::getFlagitiousData(level + 1).exp + 1);
+        look("a haul", "獵場戰績");
+        press(kClose);
+        // Every tenth level brings a costume first.
+        if ((level + 1) % 10 == 0) {
+            look("a costume change", "等級UP增加新的衣裝");
+            press(kOk);
+        }
+        wait(3);
+        look("a level with the store's link", fmt::format("惡名Lv. {}", level + 1));
+        press("sns_icon4.png");
+        look("a saved picture over it", "圖像的保存完畢");
+    }
+
+    // Past the ninetieth level the advisor offers to join.
+    setGuarded(pref::mons99, 0);
+    bringHaul(90, DB::getFlagitiousData(91).exp + 1);
+    press(kClose);
+    wait(3);
+    look("a level", "惡名Lv. 91");
+    press("sns_icon4.png");
+    look("a saved picture", "圖像的保存完畢");
+    press(kClose);
+    look("the advisor's offer", "爺爺加入部下組織");
+}
+
+TEST_P(LayoutOfPopups, OfTheCastlesCostumes) {
+    {
+        const GuardedWrite guard({Guard::UserInfo, Guard::Param});
+        pref::king13.set(false);
+        pref::losecnt.set(30);
+    }
+    bringHaul(50, DB::getFlagitiousData(50).exp + 1);
+    press(kClose);
+    look("a rare costume", "新衣裝增加！");
+}
+
+TEST_P(LayoutOfPopups, OfTheCastlesRooms) {
+    pref::snsfire1time.set(Common::nowDateStr());
+    // The floor on view is full: it holds five, and four while the floors are not at their widest.
+    setGuarded(pref::extend1, 1);
+    for (const auto& [widest, popup] : {std::pair{1, "a full floor"}, {0, "a full floor that could widen"}}) {
+        setGuarded(pref::extend2, widest);
+        open(MainGameLayer::scene());
+        drag(kFirstThumbnail, {160, 300});
+        look(popup, "樓層中設置的部下已滿");
+        open(MainGameLayer::scene());
+        tap(kTrapTab);
+        drag(kFirstThumbnail, {160, 300});
+        look(fmt::format("{} of traps", popup), "樓層中設置的陷阱已滿");
+    }
+
+    setGuarded(pref::monsbox, 1);
+    for (const auto& [seen, popup, text] : {std::tuple{1, "a full rest room", "休息室滿員"},
+                                            {0, "the lesson of a full rest room", "休息室已經滿員"}}) {
+        pref::tutorialroom.set(seen);
+        open(MainGameLayer::scene());
+        tap(kOpenCloseTab);
+        wait(0.4);
+        look(popup, text);
+    }
+}
+
+TEST_P(LayoutOfPopups, OfTheCastlesLessons) {
+    pref::snsfire1time.set(Common::nowDateStr());
+    struct Lesson {
+        pref::Bool due;
+        int level;
+        const char* text;
+    };
+    // The hammer's lesson waits for a hammer.
+    DB::regHammerData(1);
+    for (const auto& [due, level, text] : {Lesson{pref::tutorial2, 50, "將部下分配至全"},
+                                           {pref::tutorial3, 5, "越來越壞了哦"},
+                                           {pref::tutorial4, 10, "「獵場」解禁"},
+                                           {pref::tutorial5, 20, "「挑戰對手」解禁"},
+                                           {pref::tutorialmote, 50, "會看到真正的結局嗎？"},
+                                           {pref::tutorialhammer, 50, "將自己的得意部下變得更加強大吧"}}) {
+        skipTutorials();
+        due.set(false);
+        setGuarded(pref::flagitious, level);
+        open(MainGameLayer::scene());
+        look(fmt::format("the lesson {}", text), text);
+    }
+}
+
+TEST_P(LayoutOfPopups, OfTheKingsDeath) {
+    pref::snsfire1time.set(Common::nowDateStr());
+    // Nobody stands on the top floor, in the way of a hero a step from the king.
+    const int top = pref::maxfloor.get();
+    for (const OwnedMonster& monster : DB::getMonsListData(MonsStatus::NotDead, top))
+        DB::setMonsStatus(monster.no, kOffFloor, MonsStatus::Normal, -1, 0, 0, "");
+    for (const OwnedTrap& trap : DB::getTrapListData(top)) DB::setTrapStatus(trap.no, kOffFloor, 0, 0);
+    for (const bool first : {true, false}) {
+        pref::tutorialdead.set(!first);
+        DB::regEnemyStatus(1, 0);
+        DB::setEnemyStatus(DB::getenemyList(kOffFloor).back().no, top, EnemyStatus::Normal, 0, 170, 360);
+        open(MainGameLayer::scene());
+        tap(kOpenCloseTab);
+        untilText("魔王死亡", 5);
+        look(first ? "the king's first death" : "the king's death", "魔王死亡");
+        if (first) {
+            press(kOk);
+            look("the lesson of a death", "僱傭更多更強的部下");
+        }
+        const GuardedWrite guard(Guard::Param);
+        pref::deadtime.set("");
+    }
 }
 
 TEST_P(LayoutOfPopups, OfALockedBar) {
