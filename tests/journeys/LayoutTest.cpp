@@ -5,10 +5,13 @@
 #include <cstdlib>
 #include <iostream>
 #include <set>
+#include <stdexcept>
 
 #include "castle/MainGameLayer.h"
 #include "collection/ScoutLayer.h"
 #include "collection/ShopLayer.h"
+#include "collection/WeddingPhoto.h"
+#include "collection/ZukanLayer.h"
 #include "core/Common.h"
 #include "core/DB.h"
 #include "core/GuardedWrite.h"
@@ -19,6 +22,9 @@
 #include "core/Settings.h"
 #include "core/Trap.h"
 #include "core/ui/Ui.h"
+#include "engine/Director.h"
+#include "engine/scene/Sprite.h"
+#include "engine/widgets/ScrollView.h"
 #include "raids/AttackLayer.h"
 #include "startup/OtherLayer.h"
 #include "support/LayoutCheck.h"
@@ -159,6 +165,33 @@ protected:
     }
 
     static constexpr engine::Point kTrapTab{175, 205};
+
+    /// The pictures of that name, hidden by a scroll view or not, in the order they are drawn.
+    static std::vector<engine::Node*> picturesNamed(const std::string& picture) {
+        std::vector<engine::Node*> found;
+        engine::director().runningScene()->visitVisible([&](engine::Node& node) {
+            if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&node);
+                sprite && sprite->pictureName() == picture)
+                found.push_back(&node);
+        });
+        if (found.empty()) throw std::runtime_error("no " + picture + " on stage");
+        return found;
+    }
+
+    /// Scrolls the list that holds the first such picture until it stands in the middle, or as near as the
+    /// list goes, and presses it.
+    void pressInList(const std::string& picture) {
+        engine::Node* node = picturesNamed(picture).front();
+        for (engine::Node* above = node->parent(); above; above = above->parent()) {
+            if (auto* list = dynamic_cast<engine::ScrollView*>(above)) {
+                const float by = list->worldBox().centre().y - node->worldBox().centre().y;
+                list->setContentOffset(list->restingOffset(list->contentOffset() + engine::Point{0, by}));
+                break;
+            }
+        }
+        wait(0.3);
+        tap(node->worldBox().centre());
+    }
 
     void bringHaul(int level, int exp);
 
@@ -382,6 +415,42 @@ TEST_P(LayoutOfPopups, OfTheKingsDeath) {
         const GuardedWrite guard(Guard::Param);
         pref::deadtime.set("");
     }
+}
+
+TEST_P(LayoutOfPopups, OfTheEncyclopedia) {
+    for (const int level : {40, 61}) {
+        open<ZukanLayer>(ZukanTab::Levels);
+        pressInList(fmt::format("thumbnail_akuji{:03}.png", level));
+        look(fmt::format("level {} with the store's link", level), fmt::format("惡名Lv. {}", level));
+        press("sns_icon4.png");
+        look(fmt::format("a saved picture over level {}", level), "圖像的保存完畢");
+    }
+    open<ZukanLayer>(ZukanTab::Levels);
+    pressInList("thumbnail_akuji002.png");
+    press("sns_icon4.png");
+    look("a saved picture", "圖像的保存完畢");
+
+    open<ZukanLayer>(ZukanTab::Levels);
+    pressInList("thumbnail_akuji100.png");
+    wait(4.5);
+    look("the top level", "惡名Lv. 100");
+
+    // Pulled down far enough, the list turns to the charm side, where a camera marks a wedding photo.
+    open<ZukanLayer>(ZukanTab::Levels);
+    const float firstRow = ui::byHeight(360, 290);
+    drag({110, firstRow + 40}, {110, firstRow - 170}, 1.0 / 60);
+    wait(1);
+    pressInList("icon_camera.png");
+    look("a charm level with a photo", "魅力值Lv.");
+    tap(picturesNamed("icon_camera.png").back()->worldBox().centre());
+    look("a wedding photo", kWeddingBlessing);
+
+    {
+        const GuardedWrite guard({Guard::UserInfo, Guard::Param});
+        pref::king12.set(false);
+    }
+    open<ZukanLayer>(ZukanTab::Heroes);
+    look("a costume for every hero", "圖鑑集齊");
 }
 
 TEST_P(LayoutOfPopups, OfALockedBar) {
