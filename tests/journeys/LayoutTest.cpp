@@ -333,6 +333,48 @@ TEST_P(LayoutOfPopups, OfTheCastlesLevels) {
     look("the advisor's offer", "爺爺加入部下組織");
 }
 
+TEST_P(LayoutOfPopups, OfTheCastlesCharmLevels) {
+    {
+        const GuardedWrite guard({Guard::UserInfo, Guard::BattleInfo, Guard::Param});
+        pref::isMode.set(1);
+        pref::motelevel.set(4);
+        pref::exp.set(pref::motestart.get() + DB::getMoteData(5).exp + 1);
+        pref::stockpoint.set(1);
+        pref::isHunt.set(true);
+        pref::snsfire1time.set(Common::nowDateStr());
+    }
+    open(MainGameLayer::scene());
+    press(kClose);
+    wait(3);
+    look("a charm level", "魅力值Lv. 5");
+}
+
+TEST_P(LayoutOfPopups, OfTheCastlesSettlements) {
+    pref::snsfire1time.set(Common::nowDateStr());
+    // What the castle did while the player was away.
+    {
+        const GuardedWrite guard({Guard::UserInfo, Guard::BattleInfo, Guard::Param});
+        pref::login_time.set(Common::nowDateStr(0, -3));
+    }
+    open(MainGameLayer::scene());
+    look("a night's defence", "打敗人數");
+
+    for (const auto& [lost, popup, text] :
+         {std::tuple{0, "a defence won", "守衛大勝利！！"}, {1, "a defence lost", "慘敗…"}}) {
+        const int no = DB::regBattleRecode({.date = Common::nowDateStr(),
+                                            .battle_uno = 2,
+                                            .battle_uname = "宿敵",
+                                            .point = lost ? -100 : 100,
+                                            .exp = lost ? -100 : 100,
+                                            .isDead = lost,
+                                            .battle_enemynum = 3,
+                                            .battle_worldno = 2});
+        setGuarded(pref::battlelistno, no);
+        open(MainGameLayer::scene());
+        look(popup, text);
+    }
+}
+
 TEST_P(LayoutOfPopups, OfTheCastlesCostumes) {
     {
         const GuardedWrite guard({Guard::UserInfo, Guard::Param});
