@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "castle/MainGameLayer.h"
+#include "collection/MoteSelectLayer.h"
 #include "collection/ScoutLayer.h"
 #include "collection/ShopLayer.h"
 #include "collection/WeddingPhoto.h"
@@ -493,6 +494,20 @@ TEST_P(LayoutOfPopups, OfTheEncyclopedia) {
     }
     open<ZukanLayer>(ZukanTab::Heroes);
     look("a costume for every hero", "圖鑑集齊");
+}
+
+TEST_P(LayoutOfPopups, OfTheCharmsEnd) {
+    // On a later pass the brides are offered at once.
+    setGuarded(pref::motenum, 1);
+    open<MoteSelectLayer>();
+    look("the brides", "選擇自己喜歡的姑娘哦！");
+    press("thumbnail_monster015.png");
+    look("a bride's question", "娶此女子為妻嗎？");
+    press(kYes);
+    untilPicture("button_restart.png", 10);
+    wait(3);
+    press("button_restart.png");
+    look("the question of starting again", "確定要重新開始嗎？");
 }
 
 TEST_P(LayoutOfPopups, OfALockedBar) {
