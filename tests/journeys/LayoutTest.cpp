@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "castle/MainGameLayer.h"
+#include "collection/MonsterGetLayer.h"
 #include "collection/MoteSelectLayer.h"
 #include "collection/ScoutLayer.h"
 #include "collection/ShopLayer.h"
@@ -508,6 +509,20 @@ TEST_P(LayoutOfPopups, OfTheCharmsEnd) {
     wait(3);
     press("button_restart.png");
     look("the question of starting again", "確定要重新開始嗎？");
+}
+
+TEST_P(LayoutOfPopups, OfTheReveals) {
+    open<MonsterGetLayer>(RecruitRank::C, 8);
+    untilPicture("gacha_saiyou.png", 60);
+    look("the list of hires", "");
+
+    // Only a tall screen has room for the share row under a hire's card.
+    if (!GetParam()) {
+        open<MonsterGetLayer>(RecruitRank::C, 1);
+        untilPicture("gacha_saiyou.png", 60);
+        press("sns_icon4.png");
+        look("a saved picture over a hire", "圖像的保存完畢");
+    }
 }
 
 TEST_P(LayoutOfPopups, OfALockedBar) {
