@@ -525,6 +525,32 @@ TEST_P(LayoutOfPopups, OfTheReveals) {
     }
 }
 
+TEST_P(LayoutOfPopups, OfTheShopsTraps) {
+    struct Refusal {
+        int level;
+        bool lessonSeen;
+        int room;
+        const char* trap;
+        const char* popup;
+        const char* text;
+    };
+    for (const auto& [level, lessonSeen, room, trap, popup, text] :
+         {Refusal{5, true, 100, "thumbnail_trap02.png", "a lock", "可以購入陷阱"},
+          {50, false, 100, "thumbnail_trap02.png", "the lesson of traps", "通過陷阱來捕獲冒險者"},
+          {50, true, 1, "thumbnail_trap02.png", "a full box", "陷阱BOX已滿"},
+          {7, true, 100, "thumbnail_trap09.png", "a bomb out of reach", "惡名級別沒有達到要求"}}) {
+        {
+            const GuardedWrite guard({Guard::UserInfo, Guard::Param});
+            pref::flagitious.set(level);
+            pref::trapbox.set(room);
+        }
+        pref::tutorialtrap.set(lessonSeen);
+        open<ShopLayer>(ShopTab::Traps);
+        pressInList(trap);
+        look(popup, text);
+    }
+}
+
 TEST_P(LayoutOfPopups, OfALockedBar) {
     setGuarded(pref::flagitious, 9);
     open<AttackLayer>();
