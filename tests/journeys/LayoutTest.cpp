@@ -24,6 +24,7 @@
 #include "core/Settings.h"
 #include "core/Trap.h"
 #include "core/ui/Ui.h"
+#include "drive/Stage.h"
 #include "engine/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/ScrollView.h"
@@ -168,12 +169,12 @@ protected:
 
     static constexpr engine::Point kTrapTab{175, 205};
 
-    /// The pictures of that name, hidden by a scroll view or not, in the order they are drawn.
+    /// The pictures whose names begin so, hidden by a scroll view or not, in the order they are drawn.
     static std::vector<engine::Node*> picturesNamed(const std::string& picture) {
         std::vector<engine::Node*> found;
         engine::director().runningScene()->visitVisible([&](engine::Node& node) {
             if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&node);
-                sprite && sprite->pictureName() == picture)
+                sprite && sprite->pictureName().starts_with(picture))
                 found.push_back(&node);
         });
         if (found.empty()) throw std::runtime_error("no " + picture + " on stage");
@@ -386,6 +387,39 @@ TEST_P(LayoutOfPopups, OfTheCastlesCostumes) {
     bringHaul(50, DB::getFlagitiousData(50).exp + 1);
     press(kClose);
     look("a rare costume", "新衣裝增加！");
+}
+
+TEST_P(LayoutOfPopups, OfTheCastlesOffers) {
+    open(MainGameLayer::scene());
+    for (const float luck : {0.5f, 0.9f}) {
+        for (const pref::Text end : {pref::snsfire1time, pref::snsfire2time}) end.set("");
+        {
+            const draw::Override draw([luck] { return luck; });
+            open(MainGameLayer::scene());
+        }
+        wait(0.5);
+        // The fire flickers between two pictures.
+        tap(picturesNamed(fmt::format("fire{}_", luck < 0.6f ? 1 : 2)).front()->worldBox().centre());
+        look(fmt::format("the explanation of offer {}", luck < 0.6f ? 1 : 2), "分享Vexhold後");
+    }
+}
+
+TEST_P(LayoutOfPopups, OfTheCastlesChart) {
+    pref::snsfire1time.set(Common::nowDateStr());
+    open(MainGameLayer::scene());
+    // The chart shows while the finger stays on its icon.
+    bool seen = false;
+    watchFrames([&] {
+        if (seen || !drive::stage::findPicture("sansukumi2.png")) return;
+        seen = true;
+        for (const std::string& fault : test::layoutFaults())
+            faults.insert(fmt::format("{} the chart: {}", GetParam() ? "Short" : "Tall", fault));
+        if (const char* folder = std::getenv("LAYOUT_SHOTS"))
+            shot(fmt::format("{}/{}-MainGameLayer-the chart.png", folder, GetParam() ? "short" : "tall"));
+    });
+    hold(picturesNamed("sansukumi1.png").front()->worldBox().centre(), 0.5);
+    watchFrames({});
+    EXPECT_TRUE(seen);
 }
 
 TEST_P(LayoutOfPopups, OfTheCastlesRooms) {
