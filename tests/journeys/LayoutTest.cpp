@@ -379,14 +379,26 @@ TEST_P(LayoutOfPopups, OfTheCastlesSettlements) {
 }
 
 TEST_P(LayoutOfPopups, OfTheCastlesCostumes) {
-    {
-        const GuardedWrite guard({Guard::UserInfo, Guard::Param});
-        pref::king13.set(false);
-        pref::losecnt.set(30);
+    // Each rare costume has words of its own.
+    struct Rare {
+        pref::Bool won;
+        pref::Int count;
+        int needed;
+        const char* words;
+    };
+    for (const auto& [won, count, needed, words] : {Rare{pref::king13, pref::losecnt, 30, "死亡頻率"},
+                                                    {pref::king17, pref::king17check, 30, "這身新衣裝"},
+                                                    {pref::king18, pref::king18check, 50, "可樂乾杯"}}) {
+        {
+            const GuardedWrite guard({Guard::UserInfo, Guard::Param});
+            for (const pref::Bool costume : {pref::king13, pref::king17, pref::king18}) costume.set(true);
+            won.set(false);
+            count.set(needed);
+        }
+        bringHaul(50, DB::getFlagitiousData(50).exp + 1);
+        press(kClose);
+        look(fmt::format("a rare costume, {}", words), words);
     }
-    bringHaul(50, DB::getFlagitiousData(50).exp + 1);
-    press(kClose);
-    look("a rare costume", "新衣裝增加！");
 }
 
 TEST_P(LayoutOfPopups, OfTheCastlesOffers) {
@@ -523,6 +535,14 @@ TEST_P(LayoutOfPopups, OfTheEncyclopedia) {
     tap(picturesNamed("icon_camera.png").back()->worldBox().centre());
     look("a wedding photo", kWeddingBlessing);
 
+    // Only a tall screen has room for the share row under a monster's card.
+    if (!GetParam()) {
+        open<ZukanLayer>(ZukanTab::Monsters);
+        pressInList("thumbnail_monster");
+        press("sns_icon4.png");
+        look("a saved picture over a monster", "圖像的保存完畢");
+    }
+
     {
         const GuardedWrite guard({Guard::UserInfo, Guard::Param});
         pref::king12.set(false);
@@ -583,6 +603,12 @@ TEST_P(LayoutOfPopups, OfTheShopsTraps) {
         pressInList(trap);
         look(popup, text);
     }
+}
+
+TEST_P(LayoutOfPopups, OfTheLotterysLesson) {
+    pref::tutorial1.set(false);
+    open<ScoutLayer>();
+    look("the lesson of going home", "那請回城吧");
 }
 
 TEST_P(LayoutOfPopups, OfALockedBar) {
