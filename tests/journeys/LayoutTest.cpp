@@ -399,6 +399,13 @@ TEST_P(LayoutOfPopups, OfTheCastlesCostumes) {
         press(kClose);
         look(fmt::format("a rare costume, {}", words), words);
     }
+
+    // After a hundred lost defences the advisor joins out of pity.
+    for (int i = 0; i < 100; ++i) DB::regBattleRecode({.date = Common::nowDateStr(), .isDead = 1});
+    setGuarded(pref::mons99, 0);
+    bringHaul(50, DB::getFlagitiousData(50).exp + 1);
+    press(kClose);
+    look("the advisor's pity", "總是被打的狼狽不堪");
 }
 
 TEST_P(LayoutOfPopups, OfTheCastlesOffers) {
