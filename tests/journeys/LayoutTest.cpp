@@ -294,7 +294,7 @@ TEST_P(LayoutOfPopups, OfTheCastle) {
     look("a hammer's question", "");
 }
 
-/// A hunt's haul, whose popup leads to the level check: with exp enough for the level after `level`.
+/// The castle with a hunt's haul to pay out, whose popup leads to the level check, at that notoriety level.
 void LayoutOfPopups::bringHaul(int level, int exp) {
     {
         const GuardedWrite guard({Guard::UserInfo, Guard::BattleInfo, Guard::Param});
@@ -319,9 +319,9 @@ TEST_P(LayoutOfPopups, OfTheCastlesLevels) {
             press(kOk);
         }
         wait(3);
-        look("a level with the store's link", fmt::format("惡名Lv. {}", level + 1));
+        look(fmt::format("level {} with the store's link", level + 1), fmt::format("惡名Lv. {}", level + 1));
         press("sns_icon4.png");
-        look("a saved picture over it", "圖像的保存完畢");
+        look(fmt::format("a saved picture over level {}", level + 1), "圖像的保存完畢");
     }
 
     // Past the ninetieth level the advisor offers to join.
@@ -432,7 +432,8 @@ TEST_P(LayoutOfPopups, OfTheCastlesChart) {
         if (seen || !drive::stage::findPicture("sansukumi2.png")) return;
         seen = true;
         for (const std::string& fault : test::layoutFaults())
-            faults.insert(fmt::format("{} the chart: {}", GetParam() ? "Short" : "Tall", fault));
+            faults.insert(
+                fmt::format("{} MainGameLayer, the chart: {}", GetParam() ? "Short" : "Tall", fault));
         if (const char* folder = std::getenv("LAYOUT_SHOTS"))
             shot(fmt::format("{}/{}-MainGameLayer-the chart.png", folder, GetParam() ? "short" : "tall"));
     });
