@@ -542,6 +542,12 @@ TEST_P(LayoutOfPopups, OfTheEncyclopedia) {
     look("a charm level with a photo", "魅力值Lv.");
     tap(picturesNamed("icon_camera.png").back()->worldBox().centre());
     look("a wedding photo", kWeddingBlessing);
+    open<ZukanLayer>(ZukanTab::Levels);
+    drag({110, firstRow + 40}, {110, firstRow - 170}, 1.0 / 60);
+    wait(1);
+    pressInList("thumbnail_mote10.png");
+    wait(4.5);
+    look("the top charm level", "魅力值Lv. 10");
 
     // Only a tall screen has room for the share row under a monster's card.
     if (!GetParam()) {
