@@ -376,6 +376,16 @@ TEST_P(LayoutOfPopups, OfTheCastlesSettlements) {
         open(MainGameLayer::scene());
         look(popup, text);
     }
+
+    // Gains both from a hunt and from rivals have a title each.
+    {
+        const GuardedWrite guard({Guard::UserInfo, Guard::BattleInfo, Guard::Param});
+        pref::stockpoint.set(1);
+        pref::isHunt.set(true);
+        pref::isBattle.set(true);
+    }
+    open(MainGameLayer::scene());
+    look("the gains of a hunt and of rivals", "挑戰對手戰績");
 }
 
 TEST_P(LayoutOfPopups, OfTheCastlesCostumes) {
