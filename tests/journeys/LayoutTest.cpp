@@ -361,6 +361,16 @@ TEST_P(LayoutOfPopups, OfTheCastlesSettlements) {
     }
     open(MainGameLayer::scene());
     look("a night's defence", "打敗人數");
+    // With every roll at its lowest the traps catch many more, in two rows of thumbnails.
+    {
+        const GuardedWrite guard({Guard::UserInfo, Guard::BattleInfo, Guard::Param});
+        pref::login_time.set(Common::nowDateStr(0, -3));
+    }
+    {
+        const draw::Override luck([] { return 0.f; });
+        open(MainGameLayer::scene());
+    }
+    look("a night's defence with many captured", "打敗人數");
 
     for (const auto& [lost, popup, text] :
          {std::tuple{0, "a defence won", "守衛大勝利！！"}, {1, "a defence lost", "慘敗…"}}) {
