@@ -216,8 +216,13 @@ void MainGameLayer::LoginBattleCount() {
     const int gold = combat::cappedGain(battle.gold);
     pay(exp, gold);
     pref::delcnt.add(battle.beaten);
-    if (gold != 0)
-        addOfflineResults(resultPopup(*this, kPopupPlace, {settlementCloseButton()}), battle, exp, gold);
+    if (gold == 0) return;
+    // A short screen has less room between the bars than the frame needs, so the bars are shaded, as under
+    // the other results, rather than left to be pressed through the frame's edges.
+    const bool tall = ui::isTall();
+    Node& parent = tall ? static_cast<Node&>(*this) : ui::backdrop(*this, kPopupPlace);
+    addOfflineResults(resultPopup(parent, tall ? kPopupPlace : Placement{}, {settlementCloseButton()}),
+                      battle, exp, gold);
 }
 
 }  // namespace vexhold

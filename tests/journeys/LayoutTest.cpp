@@ -5,10 +5,15 @@
 #include <cstdlib>
 #include <iostream>
 #include <set>
+#include <stdexcept>
 
 #include "castle/MainGameLayer.h"
+#include "collection/MonsterGetLayer.h"
+#include "collection/MoteSelectLayer.h"
 #include "collection/ScoutLayer.h"
 #include "collection/ShopLayer.h"
+#include "collection/WeddingPhoto.h"
+#include "collection/ZukanLayer.h"
 #include "core/Common.h"
 #include "core/DB.h"
 #include "core/GuardedWrite.h"
@@ -21,6 +26,10 @@
 #include "core/Settings.h"
 #include "core/Trap.h"
 #include "core/ui/Ui.h"
+#include "drive/Stage.h"
+#include "engine/Director.h"
+#include "engine/scene/Sprite.h"
+#include "engine/widgets/ScrollView.h"
 #include "raids/AttackLayer.h"
 #include "raids/BattleLayer.h"
 #include "raids/HeadHuntLayer.h"
@@ -166,6 +175,37 @@ protected:
             shot(fmt::format("{}/{}-{}-{}.png", folder, GetParam() ? "short" : "tall", screen(), popup));
         }
     }
+
+    static constexpr engine::Point kTrapTab{175, 205};
+
+    /// The pictures whose names begin so, hidden by a scroll view or not, in the order they are drawn.
+    static std::vector<engine::Node*> picturesNamed(const std::string& picture) {
+        std::vector<engine::Node*> found;
+        engine::director().runningScene()->visitVisible([&](engine::Node& node) {
+            if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&node);
+                sprite && sprite->pictureName().starts_with(picture))
+                found.push_back(&node);
+        });
+        if (found.empty()) throw std::runtime_error("no " + picture + " on stage");
+        return found;
+    }
+
+    /// Scrolls the list that holds the first such picture until it stands in the middle, or as near as the
+    /// list goes, and presses it.
+    void pressInList(const std::string& picture) {
+        engine::Node* node = picturesNamed(picture).front();
+        for (engine::Node* above = node->parent(); above; above = above->parent()) {
+            if (auto* list = dynamic_cast<engine::ScrollView*>(above)) {
+                const float by = list->worldBox().centre().y - node->worldBox().centre().y;
+                list->setContentOffset(list->restingOffset(list->contentOffset() + engine::Point{0, by}));
+                break;
+            }
+        }
+        wait(0.3);
+        tap(node->worldBox().centre());
+    }
+
+    void bringHaul(int level, int exp);
 
     std::set<std::string> faults;
 };
@@ -609,6 +649,357 @@ TEST_P(LayoutOfPopups, OfTheCastle) {
     hold(kFirstThumbnail, 1.5);
     drag({33, engine::windowSize().height - 35}, {160, 300});
     look("a hammer's question", "");
+}
+
+/// The castle with a hunt's haul to pay out, whose popup leads to the level check, at that notoriety level.
+void LayoutOfPopups::bringHaul(int level, int exp) {
+    {
+        const GuardedWrite guard({Guard::UserInfo, Guard::BattleInfo, Guard::Param});
+        pref::isMode.set(0);
+        pref::flagitious.set(level);
+        pref::exp.set(exp);
+        pref::stockpoint.set(1);
+        pref::isHunt.set(true);
+        pref::snsfire1time.set(Common::nowDateStr());
+    }
+    open(MainGameLayer::scene());
+}
+
+TEST_P(LayoutOfPopups, OfTheCastlesLevels) {
+    for (const int level : {39, 60}) {
+        bringHaul(level, DB::getFlagitiousData(level + 1).exp + 1);
+        look("a haul", "獵場戰績");
+        press(kClose);
+        // Every tenth level brings a costume first.
+        if ((level + 1) % 10 == 0) {
+            look("a costume change", "等級UP增加新的衣裝");
+            press(kOk);
+        }
+        wait(3);
+        look(fmt::format("level {} with the store's link", level + 1), fmt::format("惡名Lv. {}", level + 1));
+        press("sns_icon4.png");
+        look(fmt::format("a saved picture over level {}", level + 1), "圖像的保存完畢");
+    }
+
+    // Past the ninetieth level the advisor offers to join.
+    setGuarded(pref::mons99, 0);
+    bringHaul(90, DB::getFlagitiousData(91).exp + 1);
+    press(kClose);
+    wait(3);
+    look("a level", "惡名Lv. 91");
+    press("sns_icon4.png");
+    look("a saved picture", "圖像的保存完畢");
+    press(kClose);
+    look("the advisor's offer", "爺爺加入部下組織");
+}
+
+TEST_P(LayoutOfPopups, OfTheCastlesCharmLevels) {
+    {
+        const GuardedWrite guard({Guard::UserInfo, Guard::BattleInfo, Guard::Param});
+        pref::isMode.set(1);
+        pref::motelevel.set(4);
+        pref::exp.set(pref::motestart.get() + DB::getMoteData(5).exp + 1);
+        pref::stockpoint.set(1);
+        pref::isHunt.set(true);
+        pref::snsfire1time.set(Common::nowDateStr());
+    }
+    open(MainGameLayer::scene());
+    press(kClose);
+    wait(3);
+    look("a charm level", "魅力值Lv. 5");
+}
+
+TEST_P(LayoutOfPopups, OfTheCastlesSettlements) {
+    pref::snsfire1time.set(Common::nowDateStr());
+    // What the castle did while the player was away.
+    {
+        const GuardedWrite guard({Guard::UserInfo, Guard::BattleInfo, Guard::Param});
+        pref::login_time.set(Common::nowDateStr(0, -3));
+    }
+    open(MainGameLayer::scene());
+    look("a night's defence", "打敗人數");
+    // With every roll at its lowest the traps catch many more, in two rows of thumbnails.
+    {
+        const GuardedWrite guard({Guard::UserInfo, Guard::BattleInfo, Guard::Param});
+        pref::login_time.set(Common::nowDateStr(0, -3));
+    }
+    {
+        const draw::Override luck([] { return 0.f; });
+        open(MainGameLayer::scene());
+    }
+    look("a night's defence with many captured", "打敗人數");
+
+    for (const auto& [lost, popup, text] :
+         {std::tuple{0, "a defence won", "守衛大勝利！！"}, {1, "a defence lost", "慘敗…"}}) {
+        const int no = DB::regBattleRecode({.date = Common::nowDateStr(),
+                                            .battle_uno = 2,
+                                            .battle_uname = "宿敵",
+                                            .point = lost ? -100 : 100,
+                                            .exp = lost ? -100 : 100,
+                                            .isDead = lost,
+                                            .battle_enemynum = 3,
+                                            .battle_worldno = 2});
+        setGuarded(pref::battlelistno, no);
+        open(MainGameLayer::scene());
+        look(popup, text);
+    }
+
+    // Gains both from a hunt and from rivals have a title each.
+    {
+        const GuardedWrite guard({Guard::UserInfo, Guard::BattleInfo, Guard::Param});
+        pref::stockpoint.set(1);
+        pref::isHunt.set(true);
+        pref::isBattle.set(true);
+    }
+    open(MainGameLayer::scene());
+    look("the gains of a hunt and of rivals", "挑戰對手戰績");
+}
+
+TEST_P(LayoutOfPopups, OfTheCastlesCostumes) {
+    // Each rare costume has words of its own.
+    struct Rare {
+        pref::Bool won;
+        pref::Int count;
+        int needed;
+        const char* words;
+    };
+    for (const auto& [won, count, needed, words] : {Rare{pref::king13, pref::losecnt, 30, "死亡頻率"},
+                                                    {pref::king17, pref::king17check, 30, "這身新衣裝"},
+                                                    {pref::king18, pref::king18check, 50, "可樂乾杯"}}) {
+        {
+            const GuardedWrite guard({Guard::UserInfo, Guard::Param});
+            for (const pref::Bool costume : {pref::king13, pref::king17, pref::king18}) costume.set(true);
+            won.set(false);
+            count.set(needed);
+        }
+        bringHaul(50, DB::getFlagitiousData(50).exp + 1);
+        press(kClose);
+        look(fmt::format("a rare costume, {}", words), words);
+    }
+
+    // After a hundred lost defences the advisor joins out of pity.
+    for (int i = 0; i < 100; ++i) DB::regBattleRecode({.date = Common::nowDateStr(), .isDead = 1});
+    setGuarded(pref::mons99, 0);
+    bringHaul(50, DB::getFlagitiousData(50).exp + 1);
+    press(kClose);
+    look("the advisor's pity", "總是被打的狼狽不堪");
+}
+
+TEST_P(LayoutOfPopups, OfTheCastlesOffers) {
+    open(MainGameLayer::scene());
+    for (const float luck : {0.5f, 0.9f}) {
+        for (const pref::Text end : {pref::snsfire1time, pref::snsfire2time}) end.set("");
+        {
+            const draw::Override draw([luck] { return luck; });
+            open(MainGameLayer::scene());
+        }
+        wait(0.5);
+        // The fire flickers between two pictures.
+        tap(picturesNamed(fmt::format("fire{}_", luck < 0.6f ? 1 : 2)).front()->worldBox().centre());
+        look(fmt::format("the explanation of offer {}", luck < 0.6f ? 1 : 2), "分享Vexhold後");
+    }
+}
+
+TEST_P(LayoutOfPopups, OfTheCastlesChart) {
+    pref::snsfire1time.set(Common::nowDateStr());
+    open(MainGameLayer::scene());
+    // The chart shows while the finger stays on its icon.
+    bool seen = false;
+    watchFrames([&] {
+        if (seen || !drive::stage::findPicture("sansukumi2.png")) return;
+        seen = true;
+        for (const std::string& fault : test::layoutFaults())
+            faults.insert(
+                fmt::format("{} MainGameLayer, the chart: {}", GetParam() ? "Short" : "Tall", fault));
+        if (const char* folder = std::getenv("LAYOUT_SHOTS"))
+            shot(fmt::format("{}/{}-MainGameLayer-the chart.png", folder, GetParam() ? "short" : "tall"));
+    });
+    hold(picturesNamed("sansukumi1.png").front()->worldBox().centre(), 0.5);
+    watchFrames({});
+    EXPECT_TRUE(seen);
+}
+
+TEST_P(LayoutOfPopups, OfTheCastlesRooms) {
+    pref::snsfire1time.set(Common::nowDateStr());
+    // The floor on view is full: it holds five, and four while the floors are not at their widest.
+    setGuarded(pref::extend1, 1);
+    for (const auto& [widest, popup] : {std::pair{1, "a full floor"}, {0, "a full floor that could widen"}}) {
+        setGuarded(pref::extend2, widest);
+        open(MainGameLayer::scene());
+        drag(kFirstThumbnail, {160, 300});
+        look(popup, "樓層中設置的部下已滿");
+        open(MainGameLayer::scene());
+        tap(kTrapTab);
+        drag(kFirstThumbnail, {160, 300});
+        look(fmt::format("{} of traps", popup), "樓層中設置的陷阱已滿");
+    }
+
+    setGuarded(pref::monsbox, 1);
+    for (const auto& [seen, popup, text] : {std::tuple{1, "a full rest room", "休息室滿員"},
+                                            {0, "the lesson of a full rest room", "休息室已經滿員"}}) {
+        pref::tutorialroom.set(seen);
+        open(MainGameLayer::scene());
+        tap(kOpenCloseTab);
+        wait(0.4);
+        look(popup, text);
+    }
+}
+
+TEST_P(LayoutOfPopups, OfTheCastlesLessons) {
+    pref::snsfire1time.set(Common::nowDateStr());
+    struct Lesson {
+        pref::Bool due;
+        int level;
+        const char* text;
+    };
+    // The hammer's lesson waits for a hammer.
+    DB::regHammerData(1);
+    for (const auto& [due, level, text] : {Lesson{pref::tutorial2, 50, "將部下分配至全"},
+                                           {pref::tutorial3, 5, "越來越壞了哦"},
+                                           {pref::tutorial4, 10, "「獵場」解禁"},
+                                           {pref::tutorial5, 20, "「挑戰對手」解禁"},
+                                           {pref::tutorialmote, 50, "會看到真正的結局嗎？"},
+                                           {pref::tutorialhammer, 50, "將自己的得意部下變得更加強大吧"}}) {
+        skipTutorials();
+        due.set(false);
+        setGuarded(pref::flagitious, level);
+        open(MainGameLayer::scene());
+        look(fmt::format("the lesson {}", text), text);
+    }
+}
+
+TEST_P(LayoutOfPopups, OfTheKingsDeath) {
+    pref::snsfire1time.set(Common::nowDateStr());
+    // Nobody stands on the top floor, in the way of a hero a step from the king.
+    const int top = pref::maxfloor.get();
+    for (const OwnedMonster& monster : DB::getMonsListData(MonsStatus::NotDead, top))
+        DB::setMonsStatus(monster.no, kOffFloor, MonsStatus::Normal, -1, 0, 0, "");
+    for (const OwnedTrap& trap : DB::getTrapListData(top)) DB::setTrapStatus(trap.no, kOffFloor, 0, 0);
+    for (const bool first : {true, false}) {
+        pref::tutorialdead.set(!first);
+        DB::regEnemyStatus(1, 0);
+        DB::setEnemyStatus(DB::getenemyList(kOffFloor).back().no, top, EnemyStatus::Normal, 0, 170, 360);
+        open(MainGameLayer::scene());
+        tap(kOpenCloseTab);
+        untilText("魔王死亡", 5);
+        look(first ? "the king's first death" : "the king's death", "魔王死亡");
+        if (first) {
+            press(kOk);
+            look("the lesson of a death", "僱傭更多更強的部下");
+        }
+        const GuardedWrite guard(Guard::Param);
+        pref::deadtime.set("");
+    }
+}
+
+TEST_P(LayoutOfPopups, OfTheEncyclopedia) {
+    for (const int level : {40, 61}) {
+        open<ZukanLayer>(ZukanTab::Levels);
+        pressInList(fmt::format("thumbnail_akuji{:03}.png", level));
+        look(fmt::format("level {} with the store's link", level), fmt::format("惡名Lv. {}", level));
+        press("sns_icon4.png");
+        look(fmt::format("a saved picture over level {}", level), "圖像的保存完畢");
+    }
+    open<ZukanLayer>(ZukanTab::Levels);
+    pressInList("thumbnail_akuji002.png");
+    press("sns_icon4.png");
+    look("a saved picture", "圖像的保存完畢");
+
+    open<ZukanLayer>(ZukanTab::Levels);
+    pressInList("thumbnail_akuji100.png");
+    wait(4.5);
+    look("the top level", "惡名Lv. 100");
+
+    // Pulled down far enough, the list turns to the charm side, where a camera marks a wedding photo.
+    open<ZukanLayer>(ZukanTab::Levels);
+    const float firstRow = ui::byHeight(360, 290);
+    drag({110, firstRow + 40}, {110, firstRow - 170}, 1.0 / 60);
+    wait(1);
+    pressInList("icon_camera.png");
+    look("a charm level with a photo", "魅力值Lv.");
+    tap(picturesNamed("icon_camera.png").back()->worldBox().centre());
+    look("a wedding photo", kWeddingBlessing);
+    open<ZukanLayer>(ZukanTab::Levels);
+    drag({110, firstRow + 40}, {110, firstRow - 170}, 1.0 / 60);
+    wait(1);
+    pressInList("thumbnail_mote10.png");
+    wait(4.5);
+    look("the top charm level", "魅力值Lv. 10");
+
+    // Only a tall screen has room for the share row under a monster's card.
+    if (!GetParam()) {
+        open<ZukanLayer>(ZukanTab::Monsters);
+        pressInList("thumbnail_monster");
+        press("sns_icon4.png");
+        look("a saved picture over a monster", "圖像的保存完畢");
+    }
+
+    {
+        const GuardedWrite guard({Guard::UserInfo, Guard::Param});
+        pref::king12.set(false);
+    }
+    open<ZukanLayer>(ZukanTab::Heroes);
+    look("a costume for every hero", "圖鑑集齊");
+}
+
+TEST_P(LayoutOfPopups, OfTheCharmsEnd) {
+    // On a later pass the brides are offered at once.
+    setGuarded(pref::motenum, 1);
+    open<MoteSelectLayer>();
+    look("the brides", "選擇自己喜歡的姑娘哦！");
+    press("thumbnail_monster015.png");
+    look("a bride's question", "娶此女子為妻嗎？");
+    press(kYes);
+    untilPicture("button_restart.png", 10);
+    wait(3);
+    press("button_restart.png");
+    look("the question of starting again", "確定要重新開始嗎？");
+}
+
+TEST_P(LayoutOfPopups, OfTheReveals) {
+    open<MonsterGetLayer>(RecruitRank::C, 8);
+    untilPicture("gacha_saiyou.png", 60);
+    look("the list of hires", "");
+
+    // Only a tall screen has room for the share row under a hire's card.
+    if (!GetParam()) {
+        open<MonsterGetLayer>(RecruitRank::C, 1);
+        untilPicture("gacha_saiyou.png", 60);
+        press("sns_icon4.png");
+        look("a saved picture over a hire", "圖像的保存完畢");
+    }
+}
+
+TEST_P(LayoutOfPopups, OfTheShopsTraps) {
+    struct Refusal {
+        int level;
+        bool lessonSeen;
+        int room;
+        const char* trap;
+        const char* popup;
+        const char* text;
+    };
+    for (const auto& [level, lessonSeen, room, trap, popup, text] :
+         {Refusal{5, true, 100, "thumbnail_trap02.png", "a lock", "可以購入陷阱"},
+          {50, false, 100, "thumbnail_trap02.png", "the lesson of traps", "通過陷阱來捕獲冒險者"},
+          {50, true, 1, "thumbnail_trap02.png", "a full box", "陷阱BOX已滿"},
+          {7, true, 100, "thumbnail_trap09.png", "a bomb out of reach", "惡名級別沒有達到要求"}}) {
+        {
+            const GuardedWrite guard({Guard::UserInfo, Guard::Param});
+            pref::flagitious.set(level);
+            pref::trapbox.set(room);
+        }
+        pref::tutorialtrap.set(lessonSeen);
+        open<ShopLayer>(ShopTab::Traps);
+        pressInList(trap);
+        look(popup, text);
+    }
+}
+
+TEST_P(LayoutOfPopups, OfTheLotterysLesson) {
+    pref::tutorial1.set(false);
+    open<ScoutLayer>();
+    look("the lesson of going home", "那請回城吧");
 }
 
 TEST_P(LayoutOfPopups, OfALockedBar) {

@@ -187,6 +187,19 @@ const Node* frameOf(const Node& popup) {
     return dynamic_cast<const ModalLayer*>(&popup) ? popup.child(ModalLayer::kFrameTag) : &popup;
 }
 
+/// The castle's chart of strengths shows only while a finger rests on its icon, when nothing else is pressed.
+bool isInHeldChart(const Node& node) {
+    for (const Node* above = &node; above; above = above->parent()) {
+        if (isFramePicture(*above) &&
+            std::ranges::any_of(above->children(), [](const engine::Ref<Node>& part) {
+                const auto* sprite = dynamic_cast<const Sprite*>(part.get());
+                return sprite && sprite->pictureName() == "sansukumi2.png";
+            }))
+            return true;
+    }
+    return false;
+}
+
 /// A button of a blank picture, laid over a tab or a bar that is drawn apart from it.
 bool isHitArea(const Node& node) {
     const auto* item = dynamic_cast<const engine::MenuItem*>(&node);
@@ -321,7 +334,7 @@ private:
         const Rect box = node.worldBox();
         for (auto above = order.rbegin(); above != order.rend() && *above != &node; ++above) {
             const Node& other = **above;
-            if (!paints(other) || isWithin(other, node)) continue;
+            if (!paints(other) || isWithin(other, node) || isInHeldChart(other)) continue;
             const std::optional<Rect> seen = seenBox(other);
             if (!seen || !seen->contains(pressable.centre) || lies(*seen, box)) continue;
             return &other;
