@@ -18,6 +18,14 @@ protected:
         invade(kVillager, floorNo, {x, 200});
     }
 
+    /// Opens the castle, wins its duel and waits for the popup with that text.
+    void winUntil(const std::string& text, double limit) {
+        stageVictory();
+        visit();
+        toggleArea();
+        untilText(text, limit);
+    }
+
     void untilLevelPopup(const std::string& heading) {
         untilText(heading, 10);
         wait(0.3);
@@ -96,10 +104,7 @@ TEST_F(Levels, EveryTenthLevelChangesTheCostumeEvenInMidScroll) {
 TEST_F(Levels, TheCostumeChangeIsHeardToTheEndWhenItsPopupClosesEarly) {
     beginAt(9);
     earnLevel(10);
-    stageVictory();
-    visit();
-    toggleArea();
-    untilText("英姿颯爽", 3);
+    winUntil("英姿颯爽", 3);
     press(kOk);
     wait(7);
     EXPECT_EQ(timesHeard("heart1.mp3"), 1);
@@ -175,10 +180,7 @@ TEST_F(Levels, ALevelThatFallsDueUnderACostumePopupWaitsForALaterCheck) {
 TEST_F(Levels, ADeathPopupThatComesUpUnderACostumePopupWaitsItsTurn) {
     beginAt(9);
     earnLevel(10);
-    stageVictory();
-    visit();
-    toggleArea();
-    untilText("英姿颯爽", 3);
+    winUntil("英姿颯爽", 3);
     onFloor<Enemy>(1).at(1)->stopAllActions();
     onFloor<Enemy>(1).at(1)->setPosition({170, 360});
     untilText("魔王死亡", 3);
@@ -226,10 +228,7 @@ TEST_F(Levels, CancellingTheQuitDialogLeavesABattleHeldByAPopupStill) {
         beginAt(level, {.name = std::to_string(level)});
         if (lessonDue) give(pref::tutorial3, false);
         earnLevel(level + 1);
-        stageVictory();
-        visit();
-        toggleArea();
-        untilText(popup, 10);
+        winUntil(popup, 10);
         if (lessonDue) {
             wait(0.3);
             press(kClose);

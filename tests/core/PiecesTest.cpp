@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <array>
+
 #include "MasterFixture.h"
 #include "core/Common.h"
 #include "core/Enemy.h"
@@ -141,34 +143,33 @@ TEST_F(Pieces, TheMeterFollowsHitPointsAndThePlayersChoice) {
     EXPECT_EQ(meter.child<Sprite>(Unit::kBadgeTag)->pictureName(), "type_meterbadge3.png");
 }
 
+/// A monster and a hero of kind 2, each after one random step from `from` on these four draws.
+struct Stepped {
+    Ref<Monsters> monster = DB::getMonsterData(2);
+    Ref<Enemy> hero = DB::getenemyData(2);
+
+    Stepped(Point from, std::array<float, 4> draws) {
+        int next = 0;
+        draw::Override fixed([&] { return draws[next++ % 4]; });
+        monster->setPosition(from);
+        hero->setPosition(from);
+        monster->monsMove();
+        hero->enemyMove();
+    }
+};
+
 TEST_F(Pieces, OnlyMonstersAreKeptOnTheFloorByTheirRandomStep) {
     // 7 to the left and 6 up, which makes a step of (-3, 2).
-    const float draws[] = {0.75f, 0.65f, 0.45f, 0.55f};
-    int next = 0;
-    draw::Override fixed([&] { return draws[next++ % 4]; });
-    const auto monster = DB::getMonsterData(2);
-    const auto hero = DB::getenemyData(2);
-    monster->setPosition({51, 349});
-    hero->setPosition({51, 349});
-    monster->monsMove();
-    hero->enemyMove();
-    EXPECT_EQ(monster->position(), Point(50, 350));
-    EXPECT_EQ(hero->position(), Point(48, 351));
+    const Stepped stepped({51, 349}, {0.75f, 0.65f, 0.45f, 0.55f});
+    EXPECT_EQ(stepped.monster->position(), Point(50, 350));
+    EXPECT_EQ(stepped.hero->position(), Point(48, 351));
 }
 
 TEST_F(Pieces, ARandomStepTurnsAUnitTheWayItGoes) {
     // Monsters are drawn looking left, heroes looking right.
     for (const bool right : {false, true}) {
         SCOPED_TRACE(right ? "to the right" : "to the left");
-        const float draws[] = {0.75f, 0.65f, right ? 0.55f : 0.45f, 0.55f};
-        int next = 0;
-        draw::Override fixed([&] { return draws[next++ % 4]; });
-        const auto monster = DB::getMonsterData(2);
-        const auto hero = DB::getenemyData(2);
-        monster->setPosition({160, 200});
-        hero->setPosition({160, 200});
-        monster->monsMove();
-        hero->enemyMove();
+        const auto& [monster, hero] = Stepped({160, 200}, {0.75f, 0.65f, right ? 0.55f : 0.45f, 0.55f});
         EXPECT_EQ(monster->position().x > 160, right);
         EXPECT_EQ(hero->position().x > 160, right);
         EXPECT_EQ(monster->isFlipX(), right);

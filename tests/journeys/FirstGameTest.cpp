@@ -39,16 +39,8 @@ protected:
     }
 
     void hireThree() {
-        heed("僱傭3名部下");
-        press("menu_button4_2.png");
-        for (int hired = 0; hired < 3; ++hired) {
-            until("ScoutLayer");
-            press("titlebar16_1.png");
-            press(kYes);
-            untilPicture("gacha_saiyou.png");
-            press(kClose);
-        }
-        heed("已經僱傭了3名");
+        hireThreeAsTheAdvisorSays();
+        press(kOk);
         press("menu_button1_2.png");
         until("MainGameLayer");
     }

@@ -176,6 +176,13 @@ protected:
         }
     }
 
+    /// Starts again from the hub, as a relaunch does, and checks the popup that the start-up brings.
+    void lookAtStartUp(const std::string& popup, const std::string& text) {
+        nav::toHub();
+        untilText(text, 10);
+        look(popup, text);
+    }
+
     static constexpr engine::Point kTrapTab{175, 205};
 
     /// The pictures whose names begin so, hidden by a scroll view or not, in the order they are drawn.
@@ -466,9 +473,7 @@ TEST_P(LayoutOfPopups, OfTheErrorsByKind) {
     for (const auto& [step, reply, title] : replies) {
         wire.mend();
         wire.answer(step, reply, *reply ? 200 : 500);
-        nav::toHub();
-        untilText(title, 10);
-        look(title, title);
+        lookAtStartUp(title, title);
     }
     wire.mend();
 
@@ -500,18 +505,14 @@ TEST_P(LayoutOfPopups, OfTheStartUp) {
     };
     for (const auto& [notices, popup, text] : startUpNotices) {
         wire.answer("13", notices);
-        nav::toHub();
-        untilText(text, 10);
-        look(popup, text);
+        lookAtStartUp(popup, text);
     }
     {
         test::FakeHost host;
         host.answers["checkApplist"] = true;
         wire.answer("getlist.php", R"([{"packagename": "org.example.a", "appId": "A"}, {"appId": "B"}])");
         callbacks::makeRewardInfoFile("A", "r", "500", Common::nowDateStr(1));
-        nav::toHub();
-        untilText("遊戲下載", 10);
-        look("a partner's reward", "招募券500張");
+        lookAtStartUp("a partner's reward", "招募券500張");
     }
 
     open<StartRegLayer>();

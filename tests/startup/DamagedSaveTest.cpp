@@ -19,20 +19,6 @@ protected:
     static constexpr char kScribbles[] = "a castle of notes, not of tables\n";
 
     static std::string database() { return files::writablePath(db_file_name); }
-
-    void hireThreeAsTheAdvisorSays() {
-        untilText("僱傭3名部下", 5);
-        pressOk();
-        press("menu_button4_2.png");
-        for (int hired = 0; hired < 3; ++hired) {
-            until("ScoutLayer");
-            press("titlebar16_1.png");
-            press(kYes);
-            untilPicture("gacha_saiyou.png");
-            press(kClose);
-        }
-        untilText("已經僱傭了3名", 5);
-    }
 };
 
 TEST_F(DamagedSave, AStartUpMakesLostTablesOrANewDatabaseAndTheHiresAreKept) {

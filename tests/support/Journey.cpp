@@ -125,6 +125,20 @@ void Journey::pressText(const std::string& part) {
     tapOn(*label);
 }
 
+void Journey::hireThreeAsTheAdvisorSays() {
+    untilText("僱傭3名部下", 5);
+    press(kOk);
+    press("menu_button4_2.png");
+    for (int hired = 0; hired < 3; ++hired) {
+        until("ScoutLayer");
+        press("titlebar16_1.png");
+        press(kYes);
+        untilPicture("gacha_saiyou.png");
+        press(kClose);
+    }
+    untilText("已經僱傭了3名", 5);
+}
+
 void Journey::tapOn(const engine::Node& node) {
     tap(node.worldBox().centre());
 }

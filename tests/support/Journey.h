@@ -96,6 +96,10 @@ public:
     /// Taps the node's centre.
     void tapOn(const engine::Node& node);
 
+    /// From the castle's first lesson: hires three monsters at C級別, as the advisor asks, and waits for his
+    /// thanks, which stay on view.
+    void hireThreeAsTheAdvisorSays();
+
     /// Gives the player every tutorial as seen, so that none covers the screen under test.
     static void skipTutorials();
 
