@@ -4,7 +4,12 @@
 #include <array>
 
 #include "core/Common.h"
+#include "core/Deed.h"
+#include "core/Navigation.h"
 #include "core/Pref.h"
+#include "core/ui/Ui.h"
+#include "engine/Director.h"
+#include "engine/scene/Scene.h"
 
 namespace vexhold {
 
@@ -27,9 +32,27 @@ auto& openScopes() {
     return counts;
 }
 
+constexpr int kSaveFailedZ = 10'000;
+
+/// The game's plain error popup, over whatever is on view. Its OK goes back through the hub, so that every
+/// screen shows the save as it is.
+void tellOfFailedSave() {
+    engine::Scene* scene = engine::director().runningScene();
+    if (!scene) return;
+    auto& shade = ui::backdrop(*scene, {.z = kSaveFailedZ});
+    const auto popup = ui::Popup::plain(Frame::A, shade);
+    popup.text("保存失敗", ui::bold(20, kBlack), {0, 40});
+    popup.text("請確認手機的剩餘容量\n再次嘗試", ui::regular(14, kRed), {0, -10});
+    popup.ok({0, -50}, [&shade] {
+        shade.removeFromParent();
+        nav::toHub();
+    });
+}
+
 }  // namespace
 
 GuardedWrite::GuardedWrite(std::initializer_list<Guard> copies) : copies(copies) {
+    if (!anyOpen()) deed::begin();
     for (Guard copy : copies) {
         kOperations[code(copy)].check();
         ++openScopes()[code(copy)];
@@ -41,7 +64,7 @@ GuardedWrite::~GuardedWrite() {
         if (openScopes()[code(copy)] == 1) kOperations[code(copy)].seal();
     }
     for (Guard copy : copies) --openScopes()[code(copy)];
-    pref::flush();
+    if (!anyOpen() && !deed::end()) tellOfFailedSave();
 }
 
 bool GuardedWrite::isOpen(Guard copy) {

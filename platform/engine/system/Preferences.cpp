@@ -17,7 +17,7 @@ namespace {
 constexpr std::string_view kHeader = "preferences 1";
 constexpr std::string_view kFooter = "end";
 
-using Values = std::map<std::string, std::string, std::less<>>;
+using Values = Entries;
 
 struct Store {
     Values values;
@@ -145,6 +145,15 @@ bool flush() {
     text += std::string(kFooter) + '\n';
     current.changed = !files::write(files::writablePath(kFileName), text);
     return !current.changed;
+}
+
+Entries entries() {
+    return store().values;
+}
+
+void restore(Entries entries) {
+    store().values = std::move(entries);
+    store().changed = true;
 }
 
 void reload() {
