@@ -1,0 +1,77 @@
+// The raids' deeds, each killed at every write: soldiers bought.
+
+#include <gmock/gmock.h>
+
+#include "core/DB.h"
+#include "core/GuardedWrite.h"
+#include "core/Navigation.h"
+#include "core/Pref.h"
+#include "shake/Deeds.h"
+#include "support/ReadOnly.h"
+
+namespace vexhold::test {
+namespace {
+
+constexpr char kBuyBar[] = "titlebar24_1.png";
+constexpr char kRangedBar[] = "titlebar21_1.png";
+/// A ranged hero of the lowest levels, whom the player has met, and so can buy.
+constexpr int kRangedHero = 5;
+constexpr int kSoldiersPrice = 10'000;
+
+class RaidDeeds : public Deeds {
+protected:
+    void toAttackMenu() {
+        playToCastle();
+        nav::toRouter(Route::Attack);
+        until("DummyMenuLayer");
+        until("AttackLayer");
+    }
+
+    /// A player who may buy soldiers.
+    static void allowPurchase() {
+        const GuardedWrite guard(Guard::UserInfo);
+        pref::flagitious.set(50);
+        DB::setZukanList(kRangedHero, ZukanType::Enemy);
+    }
+
+};
+
+TEST_F(RaidDeeds, BoughtSoldiersComeWithTheirPayment) {
+    install(Progress::Middle, allowPurchase);
+    const int swept = sweep("a purchase of soldiers", {.reach =
+                                                           [this] {
+                                                               toAttackMenu();
+                                                               press(kBuyBar);
+                                                               press(kRangedBar);
+                                                           },
+                                                       .act =
+                                                           [this] {
+                                                               press(kYes);
+                                                               wait(0.5);
+                                                           }});
+    EXPECT_GE(swept, 4);
+}
+
+TEST_F(RaidDeeds, BoughtSoldiersThatCannotBeStoredCostNothing) {
+    begin();
+    skipTutorials();
+    allowPurchase();
+    {
+        const GuardedWrite guard(Guard::UserInfo);
+        pref::point.set(kSoldiersPrice);
+    }
+    nav::toRouter(Route::Attack);
+    until("AttackLayer");
+    press(kBuyBar);
+    press(kRangedBar);
+    {
+        const ReadOnlyFolder folder(dataFolder());
+        press(kYes);
+        EXPECT_TRUE(showsText("保存失敗"));
+        EXPECT_EQ(pref::point.get(), kSoldiersPrice);
+    }
+    EXPECT_TRUE(DB::getBrainwashList(SoldierGroup::All).empty());
+}
+
+}  // namespace
+}  // namespace vexhold::test
