@@ -1,7 +1,8 @@
-// The raids' deeds, each killed at every write: soldiers bought.
+// The raids' deeds, each killed at every write: soldiers bought and a battle's fee.
 
 #include <gmock/gmock.h>
 
+#include "core/Common.h"
 #include "core/DB.h"
 #include "core/GuardedWrite.h"
 #include "core/Navigation.h"
@@ -12,6 +13,7 @@
 namespace vexhold::test {
 namespace {
 
+constexpr char kBattleBar[] = "titlebar02_1.png";
 constexpr char kBuyBar[] = "titlebar24_1.png";
 constexpr char kRangedBar[] = "titlebar21_1.png";
 /// A ranged hero of the lowest levels, whom the player has met, and so can buy.
@@ -71,6 +73,27 @@ TEST_F(RaidDeeds, BoughtSoldiersThatCannotBeStoredCostNothing) {
         EXPECT_EQ(pref::point.get(), kSoldiersPrice);
     }
     EXPECT_TRUE(DB::getBrainwashList(SoldierGroup::All).empty());
+}
+
+TEST_F(RaidDeeds, ABattlesFeeIsChargedAtItsStartOrNotAtAll) {
+    // The day's free battle is used up, so that this one has a fee.
+    install(Progress::Middle, [] {
+        const GuardedWrite guard(Guard::Param);
+        pref::battlelogin.set(Common::nowDateStr());
+    });
+    sweep("a battle's fee", {.reach =
+                                 [this] {
+                                     toAttackMenu();
+                                     press(kBattleBar);
+                                     press(kBattleBar);
+                                 },
+                             .act =
+                                 [this] {
+                                     press(kYes);
+                                     until("BattleLayer");
+                                     fight(1);
+                                     wait(0.5);
+                                 }});
 }
 
 }  // namespace
