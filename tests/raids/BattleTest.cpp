@@ -144,9 +144,9 @@ TEST_F(Battle, ATimeOutEndsItOnceAndSavesTheSurvivorsAtOnce) {
     wait(5);
     leave();
     EXPECT_EQ(wire.steps(), "10");
-    EXPECT_EQ(DB::getAggressionRecodeCnt(true), 1);
-    EXPECT_EQ(DB::getAggressionRecodeCnt(false), 0);
     EXPECT_EQ(soldiers(SoldierGroup::Reserve), 3);
+    // The record lands with the gains, and a report that never got through has neither.
+    EXPECT_EQ(DB::getAggressionRecodeCnt(true) + DB::getAggressionRecodeCnt(false), 0);
     EXPECT_EQ(pref::stockpoint.get(), 0);
 }
 

@@ -1,4 +1,5 @@
-// The raids' deeds, each killed at every write: soldiers bought and a battle's fee.
+// The raids' deeds, each killed at every write: soldiers bought, a battle's fee, and the results of a hunt
+// and of a battle, whose fights are killed too.
 
 #include <gmock/gmock.h>
 
@@ -13,6 +14,7 @@
 namespace vexhold::test {
 namespace {
 
+constexpr char kHuntBar[] = "titlebar01_1.png";
 constexpr char kBattleBar[] = "titlebar02_1.png";
 constexpr char kBuyBar[] = "titlebar24_1.png";
 constexpr char kRangedBar[] = "titlebar21_1.png";
@@ -36,6 +38,12 @@ protected:
         DB::setZukanList(kRangedHero, ZukanType::Enemy);
     }
 
+    /// Sends in soldiers and watches them fight to the end.
+    void fightToTheEnd(int soldiers) {
+        fight(soldiers);
+        untilPicture(kResult, 620);
+        wait(3);
+    }
 };
 
 TEST_F(RaidDeeds, BoughtSoldiersComeWithTheirPayment) {
@@ -94,6 +102,30 @@ TEST_F(RaidDeeds, ABattlesFeeIsChargedAtItsStartOrNotAtAll) {
                                      fight(1);
                                      wait(0.5);
                                  }});
+}
+
+TEST_F(RaidDeeds, AHuntLandsWholeAndAKilledOneSendsNobodyAway) {
+    install(Progress::Middle);
+    sweep("a hunt", {.reach =
+                         [this] {
+                             toAttackMenu();
+                             press(kHuntBar);
+                             pressText("咩咩草原");
+                             press(kYes);
+                             until("HeadHuntLayer");
+                         },
+                     .act = [this] { fightToTheEnd(8); }});
+}
+
+TEST_F(RaidDeeds, ABattlesResultRecordAndHammerLandTogether) {
+    install(Progress::Middle);
+    sweep("a battle", {.reach =
+                           [this] {
+                               toAttackMenu();
+                               seekOpponent();
+                               until("BattleLayer");
+                           },
+                       .act = [this] { fightToTheEnd(8); }});
 }
 
 }  // namespace
