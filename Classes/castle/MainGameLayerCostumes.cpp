@@ -91,9 +91,9 @@ void MainGameLayer::wear(int costume) {
     king->kingMove(1);
     if (king->dead) king->kingDead();
     king->setVisible(true);
+    const GuardedWrite guard(Guard::UserInfo);
     DB::regKingListData(costume);
     DB::setZukanList(costume, ZukanType::King);
-    const GuardedWrite guard(Guard::UserInfo);
     pref::kingno.set(costume);
 }
 
@@ -135,12 +135,20 @@ void MainGameLayer::kingImageChangePush(int level) {
 }
 
 void MainGameLayer::kingImageChangeFin(int level) {
-    wear(costumeOfLevel(level));
     if (level >= Standing::current().topLevel()) {
+        wear(costumeOfLevel(level));
         after(2, [this] { kingFlagitiousMax(); });
-    } else {
-        after(1, [this] { kingFlagitiousUp(); });
+        return;
     }
+    // The costume is stored with its level, and the level is announced when the change has been seen; a
+    // king in the new costume at the old level would be a level-up half made.
+    bool charm = false;
+    {
+        const GuardedWrite guard(Guard::UserInfo);
+        wear(costumeOfLevel(level));
+        charm = raiseLevel();
+    }
+    after(1, [this, charm] { announceLevel(charm); });
 }
 
 void MainGameLayer::kingRareImgChange(int costume) {

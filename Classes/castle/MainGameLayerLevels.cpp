@@ -79,14 +79,22 @@ void MainGameLayer::kingFlagitiousCheck() {
 }
 
 void MainGameLayer::kingFlagitiousUp() {
-    Common::soundBGMpause();
-    Common::soundData(Sound::CutIn);
+    announceLevel(raiseLevel());
+}
+
+bool MainGameLayer::raiseLevel() {
     const GuardedWrite guard(Guard::UserInfo);
     const Standing before = Standing::current();
     const Ladder& ladder = ladderOf(before.charm);
     ladder.title.set(before.nextLevel().comment);
     chronicle(ladder, ladder.level.add(1));
-    showLevel(before.charm);
+    return before.charm;
+}
+
+void MainGameLayer::announceLevel(bool charm) {
+    Common::soundBGMpause();
+    Common::soundData(Sound::CutIn);
+    showLevel(charm);
     notifications::post(kMyStatus);
     levelUpBusy = false;
 }

@@ -125,7 +125,9 @@ int Deeds::sweep(std::string_view what, const Deed& deed) {
     replaceFolder(dataFolder("after"), dataFolder());
     const Ledger before = ledgerAt(dataFolder("before"));
     const Ledger after = ledgerAt(dataFolder("after"));
-    EXPECT_NE(before, after) << what << " changed nothing: " << before.describe();
+    if (!deed.redoneByNextStart) {
+        EXPECT_NE(before, after) << what << " changed nothing: " << before.describe();
+    }
     int swept = 0;
     for (long fatalStep = 1; fatalStep <= steps && !HasFailure(); ++fatalStep) {
         SCOPED_TRACE(fmt::format("{} killed at write {} of {}", what, fatalStep, steps));
