@@ -87,7 +87,7 @@ TEST_F(DeedsCastle, AWonDefenceIsSettledOnceWhereverItIsKilled) {
     };
     sweep("the settlement of a won defence", {.reach = [&] { reachCastleAfter(attack); },
                                               .act = [this] { returnToCastle(); },
-                                              .redoneByNextStart = true});
+                                              .nextStartRepeatsIt = true});
 }
 
 TEST_F(DeedsCastle, ANightAwayIsFoughtOnceWhereverItIsKilled) {
@@ -95,7 +95,7 @@ TEST_F(DeedsCastle, ANightAwayIsFoughtOnceWhereverItIsKilled) {
     const auto night = [] { pref::login_time.set(Common::nowDateStr(0, 0, 0, -86400)); };
     sweep("the settlement of a night away", {.reach = [&] { reachCastleAfter(night); },
                                              .act = [this] { returnToCastle(); },
-                                             .redoneByNextStart = true});
+                                             .nextStartRepeatsIt = true});
 }
 
 TEST_F(DeedsCastle, AHeroCaughtInPlayIsPaidForWhereverItIsKilled) {
