@@ -7,6 +7,7 @@
 #include "core/Navigation.h"
 #include "core/Pref.h"
 #include "shake/Deeds.h"
+#include "support/ReadOnly.h"
 
 namespace vexhold::test {
 namespace {
@@ -86,15 +87,57 @@ TEST_F(DeedsCastle, AWonDefenceIsSettledOnceWhereverItIsKilled) {
                                                     .battle_worldno = Common::getWorldno()}));
     };
     sweep("the settlement of a won defence", {.reach = [&] { reachCastleAfter(attack); },
-                                              .act = [this] { returnToCastle(); },
+                                              .act =
+                                                  [this] {
+                                                      const int soldiers = soldierCount();
+                                                      returnToCastle();
+                                                      until(
+                                                          "the captives",
+                                                          [&] { return soldierCount() == soldiers + 5; }, 1);
+                                                  },
                                               .nextStartRepeatsIt = true});
+}
+
+TEST_F(DeedsCastle, ADefenceThatCannotBeSavedIsSettledAtTheNextVisit) {
+    begin();
+    skipTutorials();
+    guarded([] {
+        // Captives join only from among the heroes that the player knows.
+        for (const EnemyKind& hero : DB::getEnemyAllData(Side::Both)) {
+            DB::setZukanList(hero.enemyno, ZukanType::Enemy);
+        }
+        pref::battlelistno.set(DB::regBattleRecode({.point = 500, .exp = 50, .battle_enemynum = 5}));
+    });
+    const int gold = pref::point.get();
+    const int soldiers = soldierCount();
+    {
+        const ReadOnlyFolder folder(dataFolder());
+        open<MainGameLayer>();
+        EXPECT_TRUE(showsText("保存失敗"));
+        EXPECT_EQ(pref::point.get(), gold);
+        EXPECT_NE(pref::battlelistno.get(), 0);
+    }
+    EXPECT_EQ(soldierCount(), soldiers);
+    press(kOk);
+    until("MainGameLayer");
+    EXPECT_TRUE(showsText("守衛大勝利"));
+    EXPECT_EQ(pref::point.get(), gold + 500);
+    EXPECT_EQ(pref::battlelistno.get(), 0);
+    EXPECT_EQ(soldierCount(), soldiers + 5);
 }
 
 TEST_F(DeedsCastle, ANightAwayIsFoughtOnceWhereverItIsKilled) {
     install(Progress::Middle);
     const auto night = [] { pref::login_time.set(Common::nowDateStr(0, 0, 0, -86400)); };
     sweep("the settlement of a night away", {.reach = [&] { reachCastleAfter(night); },
-                                             .act = [this] { returnToCastle(); },
+                                             .act =
+                                                 [this] {
+                                                     const int soldiers = soldierCount();
+                                                     returnToCastle();
+                                                     until(
+                                                         "the night's captives",
+                                                         [&] { return soldierCount() > soldiers; }, 1);
+                                                 },
                                              .nextStartRepeatsIt = true});
 }
 
@@ -137,6 +180,10 @@ struct Award {
     const char* popup;  ///< On view before the award is stored, and closed by its OK.
     bool (*given)();
 };
+
+void PrintTo(const Award& award, std::ostream* out) {
+    *out << award.what;
+}
 
 void dueForLevel(int level) {
     pref::flagitious.set(level);
