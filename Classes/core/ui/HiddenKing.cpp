@@ -4,6 +4,7 @@
 
 #include "core/Common.h"
 #include "core/DB.h"
+#include "core/GuardedWrite.h"
 #include "engine/Director.h"
 #include "engine/actions/Actions.h"
 
@@ -66,6 +67,8 @@ void HiddenKing::greet() {
 }
 
 void HiddenKing::award() {
+    // The costume and the word that he was found land together: a costume without it would bring him back.
+    const GuardedWrite guard(Guard::UserInfo);
     DB::regKingListData(role.costume);
     DB::setZukanList(role.costume, ZukanType::King);
     greet();
