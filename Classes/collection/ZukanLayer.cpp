@@ -6,6 +6,7 @@
 #include "collection/ThumbnailGrid.h"
 #include "core/Common.h"
 #include "core/DB.h"
+#include "core/GuardedWrite.h"
 #include "core/Pref.h"
 #include "core/ui/Ui.h"
 
@@ -121,6 +122,9 @@ void ZukanLayer::kingGetView(const Award& award) {
 void ZukanLayer::kingTweetView(const Award& award) {
     Common::soundData(Sound::Revival);
     removeChildByTag(kAwardTag);
+    // The costume and the word that it was given land together, or a kill between them would leave the
+    // collection to be awarded again.
+    const GuardedWrite guard(Guard::UserInfo);
     DB::regKingListData(award.costume);
     DB::setZukanList(award.costume, ZukanType::King);
     award.given.set(true);

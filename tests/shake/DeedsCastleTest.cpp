@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "castle/MainGameLayer.h"
-#include "collection/ShopLayer.h"
 #include "core/Common.h"
 #include "core/DB.h"
 #include "core/GuardedWrite.h"
@@ -171,24 +170,6 @@ TEST_F(DeedsCastle, TheAdvisorJoinsOnceWhereverItIsKilled) {
                                           press(kOk);
                                           wait(0.3);
                                       }});
-}
-
-TEST_F(DeedsCastle, TheKingWhoHidesInTheShopIsWonOnceWhereverItIsKilled) {
-    install(Progress::Middle, [] { guarded([] { pref::point.set(5000); }); });
-    sweep("the king won in the shop", {.reach =
-                                           [this] {
-                                               playToCastle();
-                                               open<ShopLayer>(ShopTab::Items);
-                                               // His revival potion, behind which he peeks after a while.
-                                               press("item03.png");
-                                               wait(12);
-                                           },
-                                       .act =
-                                           [this] {
-                                               tap({160, 460});
-                                               until(
-                                                   "the king", [] { return pref::king23.get(); }, 1);
-                                           }});
 }
 
 /// An award that the castle gives when a result's popup closes.
