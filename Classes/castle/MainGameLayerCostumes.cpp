@@ -135,20 +135,20 @@ void MainGameLayer::kingImageChangePush(int level) {
 }
 
 void MainGameLayer::kingImageChangeFin(int level) {
-    if (level >= Standing::current().topLevel()) {
-        wear(costumeOfLevel(level));
-        after(2, [this] { kingFlagitiousMax(); });
-        return;
-    }
     // The costume is stored with its level, and the level is announced when the change has been seen; a
     // king in the new costume at the old level would be a level-up half made.
+    const bool top = level >= Standing::current().topLevel();
     bool charm = false;
     {
-        const GuardedWrite guard(Guard::UserInfo);
+        const GuardedWrite guard({Guard::UserInfo, Guard::Param});
         wear(costumeOfLevel(level));
-        charm = raiseLevel();
+        charm = top ? reachTop() : raiseLevel();
     }
-    after(1, [this, charm] { announceLevel(charm); });
+    if (top) {
+        after(2, [this, charm] { kingFlagitiousMax(charm); });
+    } else {
+        after(1, [this, charm] { announceLevel(charm); });
+    }
 }
 
 void MainGameLayer::kingRareImgChange(int costume) {

@@ -171,9 +171,7 @@ void MainGameLayer::kingFlagitiousClose() {
     }
 }
 
-void MainGameLayer::kingFlagitiousMax() {
-    Common::soundBGMpause();
-    Common::soundData(Sound::Fanfare);
+bool MainGameLayer::reachTop() {
     const GuardedWrite guard({Guard::UserInfo, Guard::Param});
     const Standing before = Standing::current();
     const Ladder& ladder = ladderOf(before.charm);
@@ -182,7 +180,13 @@ void MainGameLayer::kingFlagitiousMax() {
     chronicle(ladder, ladder.level.add(1));
     if (!before.charm) pref::isMax.set(true);
     recPosition();
-    nav::toRouter(before.charm ? Route::CharmEnding : Route::Ending);
+    return before.charm;
+}
+
+void MainGameLayer::kingFlagitiousMax(bool charm) {
+    Common::soundBGMpause();
+    Common::soundData(Sound::Fanfare);
+    nav::toRouter(charm ? Route::CharmEnding : Route::Ending);
 }
 
 }  // namespace vexhold

@@ -195,6 +195,8 @@ const Award kAwards[] = {
      [] { return pref::flagitious.get() == 46; }},
     {"LevelWithItsCostume", "a level gained with its costume", [] { dueForLevel(49); }, "英姿颯爽",
      [] { return pref::flagitious.get() == 50; }},
+    {"TopLevel", "the top level gained with its costume", [] { dueForLevel(99); }, "英姿颯爽",
+     [] { return pref::flagitious.get() == 100; }},
     {"CostumeOfThirtyDeaths", "a costume won by dying thirty times", [] { pref::losecnt.set(30); },
      "死亡頻率", [] { return pref::king13.get(); }},
 };
