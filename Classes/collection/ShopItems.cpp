@@ -62,11 +62,16 @@ std::optional<int> boxSize(Item item) {
     return std::nullopt;
 }
 
-bool buy(Item item, int price, int quantity) {
-    const GuardedWrite guard({Guard::UserInfo, Guard::Param});
-    if (!spend(pref::point, price * quantity)) return false;
-    apply(item, quantity);
-    return true;
+Sale buy(Item item, int price, int quantity) {
+    int left = 0;
+    {
+        const GuardedWrite guard({Guard::UserInfo, Guard::Param});
+        if (!spend(pref::point, price * quantity)) return Sale::Short;
+        apply(item, quantity);
+        left = pref::point.get();
+    }
+    // A sale that could not be saved has given the gold back.
+    return pref::point.get() == left ? Sale::Made : Sale::Unsaved;
 }
 
 }  // namespace vexhold::shop
