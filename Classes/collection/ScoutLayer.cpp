@@ -201,7 +201,6 @@ void ScoutLayer::ScoutSelect(RecruitRank rank) {
     Common::soundData(Sound::Select);
     const Offer& offer = offerOf(rank);
     Ref<Scene> reveal;
-    int left = 0;
     {
         const GuardedWrite guard(Guard::UserInfo);
         if (!spend(offer.purse, drawCount * offer.price)) {
@@ -209,13 +208,12 @@ void ScoutLayer::ScoutSelect(RecruitRank rank) {
             return pushRankBtn(rank);
         }
         pref::recruitcnt.add(1);
-        left = offer.purse.get();
         // A reveal draws and stores its monsters as it is made. Made here, they land with their price as one.
         reveal = rank == RecruitRank::Ticket ? Scene::of<RecruitLayer>(drawCount)
                                              : Scene::of<MonsterGetLayer>(rank, drawCount);
     }
     // A hire that could not be saved has given the purse back, and says so over this screen.
-    if (offer.purse.get() != left) return;
+    if (!GuardedWrite::lastLanded()) return;
     notifications::post(kMyStatus);
     director().replaceScene(std::move(reveal));
 }

@@ -63,15 +63,12 @@ std::optional<int> boxSize(Item item) {
 }
 
 Sale buy(Item item, int price, int quantity) {
-    int left = 0;
     {
         const GuardedWrite guard({Guard::UserInfo, Guard::Param});
         if (!spend(pref::point, price * quantity)) return Sale::Short;
         apply(item, quantity);
-        left = pref::point.get();
     }
-    // A sale that could not be saved has given the gold back.
-    return pref::point.get() == left ? Sale::Made : Sale::Unsaved;
+    return GuardedWrite::lastLanded() ? Sale::Made : Sale::Unsaved;
 }
 
 }  // namespace vexhold::shop

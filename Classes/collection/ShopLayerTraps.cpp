@@ -69,15 +69,13 @@ void ShopLayer::selectTrapBtn(const TrapKind& trap, int quantity) {
 }
 
 void ShopLayer::pushTrapOKBtn(const TrapKind& trap, int quantity) {
-    int left = 0;
     {
         const GuardedWrite guard(Guard::UserInfo);
         if (!spend(pref::point, trap.point * quantity)) return selectTrapBtn(trap, quantity);
         for (int i = 0; i < quantity; ++i) DB::regTrapList(trap.trapno);
-        left = pref::point.get();
     }
     // A purchase that could not be saved has given the gold back, and says so over the shop.
-    if (pref::point.get() != left) return closePopup();
+    if (!GuardedWrite::lastLanded()) return closePopup();
     showPurchased(trap.name, pictureOf(trap), ShopTab::Traps);
 }
 

@@ -32,6 +32,8 @@ auto& openScopes() {
     return counts;
 }
 
+bool landed = true;
+
 constexpr int kSaveFailedZ = 10'000;
 
 /// The game's plain error popup, over whatever is on view. Its OK goes back through the hub, so that every
@@ -64,7 +66,13 @@ GuardedWrite::~GuardedWrite() {
         if (openScopes()[code(copy)] == 1) kOperations[code(copy)].seal();
     }
     for (Guard copy : copies) --openScopes()[code(copy)];
-    if (!anyOpen() && !deed::end()) tellOfFailedSave();
+    if (anyOpen()) return;
+    landed = deed::end();
+    if (!landed) tellOfFailedSave();
+}
+
+bool GuardedWrite::lastLanded() {
+    return landed;
 }
 
 bool GuardedWrite::isOpen(Guard copy) {
