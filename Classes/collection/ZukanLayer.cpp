@@ -122,13 +122,11 @@ void ZukanLayer::kingGetView(const Award& award) {
 void ZukanLayer::kingTweetView(const Award& award) {
     Common::soundData(Sound::Revival);
     removeChildByTag(kAwardTag);
-    // The costume and the word that it was given land together, or a kill between them would leave the
-    // collection to be awarded again.
-    const GuardedWrite guard(Guard::UserInfo);
+    // The costume, its entry in the encyclopedia and the mark that it was given land together.
+    const GuardedWrite guard(Guard::Param);
     DB::regKingListData(award.costume);
     DB::setZukanList(award.costume, ZukanType::King);
     award.given.set(true);
-    pref::flush();
 }
 
 }  // namespace vexhold

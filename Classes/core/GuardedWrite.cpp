@@ -32,6 +32,8 @@ auto& openScopes() {
     return counts;
 }
 
+bool landed = true;
+
 constexpr int kSaveFailedZ = 10'000;
 
 /// The game's plain error popup, over the scene. Its OK goes back through the hub, so that every screen shows
@@ -75,7 +77,13 @@ GuardedWrite::~GuardedWrite() {
         if (openScopes()[code(copy)] == 1) kOperations[code(copy)].seal();
     }
     for (Guard copy : copies) --openScopes()[code(copy)];
-    if (!anyOpen() && !deed::end()) tellOfFailedSave();
+    if (anyOpen()) return;
+    landed = deed::end();
+    if (!landed) tellOfFailedSave();
+}
+
+bool GuardedWrite::lastLanded() {
+    return landed;
 }
 
 bool GuardedWrite::isOpen(Guard copy) {

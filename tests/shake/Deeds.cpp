@@ -22,9 +22,9 @@ using namespace engine;
 namespace {
 
 const pref::Int kCountedKeys[] = {
-    pref::point,       pref::exp,     pref::flagitious,   pref::rticket,     pref::stockpoint,
-    pref::stockexp,    pref::deposit, pref::battlelistno, pref::battlepoint, pref::battleexp,
-    pref::king17check, pref::delcnt,  pref::monsbox,      pref::trapbox,     pref::maxfloor,
+    pref::point,   pref::exp,          pref::flagitious,  pref::rticket,   pref::stockpoint,  pref::stockexp,
+    pref::deposit, pref::battlelistno, pref::battlepoint, pref::battleexp, pref::king17check, pref::delcnt,
+    pref::monsbox, pref::trapbox,      pref::maxfloor,    pref::isMode,    pref::motelevel,   pref::motenum,
 };
 const pref::Bool kCountedFlags[] = {
     pref::mons98, pref::mons99, pref::isHunt, pref::isBattle, pref::king11, pref::king12,

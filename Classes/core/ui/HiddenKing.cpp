@@ -67,8 +67,8 @@ void HiddenKing::greet() {
 }
 
 void HiddenKing::award() {
-    // The costume and the word that he was found land together: a costume without it would bring him back.
-    const GuardedWrite guard(Guard::UserInfo);
+    // The costume, its entry in the encyclopedia and the mark that it was won land together.
+    const GuardedWrite guard(Guard::Param);
     DB::regKingListData(role.costume);
     DB::setZukanList(role.costume, ZukanType::King);
     greet();
