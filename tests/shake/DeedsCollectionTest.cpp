@@ -26,6 +26,7 @@ constexpr char kStamp[] = "gacha_saiyou.png";
 constexpr char kRankC[] = "titlebar16_1.png";
 constexpr char kTickets[] = "titlebar13_1.png";
 constexpr char kPit[] = "thumbnail_trap02.png";
+constexpr char kKingRevival[] = "item03.png";
 constexpr char kMonsterRevival[] = "item04.png";
 constexpr char kNext[] = "▼接下來";
 /// The hint that a king hides behind.
@@ -240,6 +241,25 @@ TEST_F(DeedsOfCollection, AWonCostumeLandsWhole) {
          [this] {
              press("king21_1.png");
              untilText("發現了嶄新的自己", 1);
+         }},
+        {"the king behind his revival potion",
+         [this] {
+             install(Progress::Middle, [] {
+                 const GuardedWrite guard(Guard::UserInfo);
+                 pref::point.set(5000);
+             });
+         },
+         [this] {
+             playToCastle();
+             route(Route::Shop, "ShopLayer");
+             open<ShopLayer>(ShopTab::Items);
+             press(kKingRevival);
+             // He peeks over the potion's popup after a while, and is won by a tap on his head.
+             wait(12);
+         },
+         [this] {
+             tap({160, 460});
+             untilText("誰去把它抓來回來啦", 1);
          }},
     });
 }
