@@ -22,11 +22,15 @@ using namespace engine;
 namespace {
 
 const pref::Int kCountedKeys[] = {
-    pref::point,       pref::exp,     pref::flagitious,   pref::rticket,     pref::stockpoint,
-    pref::stockexp,    pref::deposit, pref::battlelistno, pref::battlepoint, pref::battleexp,
-    pref::king17check, pref::delcnt,  pref::monsbox,      pref::trapbox,     pref::maxfloor,
+    pref::point,   pref::exp,          pref::flagitious,  pref::rticket,   pref::stockpoint,  pref::stockexp,
+    pref::deposit, pref::battlelistno, pref::battlepoint, pref::battleexp, pref::king17check, pref::delcnt,
+    pref::monsbox, pref::trapbox,      pref::maxfloor,    pref::isMode,    pref::motelevel,   pref::motenum,
 };
-const pref::Bool kCountedFlags[] = {pref::mons98, pref::mons99, pref::isHunt, pref::isBattle};
+const pref::Bool kCountedFlags[] = {
+    pref::mons98, pref::mons99, pref::isHunt, pref::isBattle, pref::king11, pref::king12,
+    pref::king13, pref::king14, pref::king15, pref::king16,   pref::king17, pref::king18,
+    pref::king19, pref::king20, pref::king21, pref::king22,   pref::king23,
+};
 
 constexpr std::pair<const char*, const char*> kCountedRows[] = {
     {"monsters", "SELECT count(*) FROM monster_list"},
