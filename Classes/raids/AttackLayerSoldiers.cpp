@@ -147,7 +147,8 @@ void AttackLayer::pushBrainWashOKBtn(HeroFilter filter) {
     const auto candidates = heroesForSale(filter);
     if (candidates.empty()) return showPurchase({});
     const std::vector<int> bought = buySoldiers(candidates);
-    if (bought.empty()) return;
+    // A purchase that could not be saved is put back, and the failure's popup says so.
+    if (bought.empty() || !GuardedWrite::lastLanded()) return;
     notifications::post(kMyStatus);
     showPurchase(bought);
 }

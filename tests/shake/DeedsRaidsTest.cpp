@@ -78,6 +78,7 @@ TEST_F(RaidDeeds, BoughtSoldiersThatCannotBeStoredCostNothing) {
         const ReadOnlyFolder folder(dataFolder());
         press(kYes);
         EXPECT_TRUE(showsText("保存失敗"));
+        EXPECT_FALSE(showsPicture("ribbon5.png")) << "nothing is shown as bought";
         EXPECT_EQ(pref::point.get(), kSoldiersPrice);
     }
     EXPECT_TRUE(DB::getBrainwashList(SoldierGroup::All).empty());
