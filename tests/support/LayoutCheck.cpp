@@ -307,8 +307,9 @@ private:
     bool isPutAway(const Pressable& pressable) const {
         const Node* strip = pressable.node;
         while (strip && !dynamic_cast<const SoldierStrip*>(strip) &&
-               !dynamic_cast<const SelectionArea*>(strip))
+               !dynamic_cast<const SelectionArea*>(strip)) {
             strip = strip->parent();
+        }
         if (!strip) return false;
         const Rect box = pressable.node->worldBox();
         return std::ranges::any_of(order, [&](const Node* bar) {
