@@ -83,7 +83,7 @@ private:
     /// Starts the timers again, unless the area is open.
     void resumeBattle();
     static void keyBackOKBtn();
-    /// Gives the battle clock back as the dialog found it.
+    /// Gives the battle clock back as the dialog found it, with the fight that a revival under it held back.
     void keyBackNGBtn(Clock found);
 
     // Floors, waves, and what the fight means for the save (MainGameLayerFloors.cpp, MainGameLayerWaves.cpp)
@@ -167,6 +167,10 @@ private:
     void kingFlagitiousCheck();
     bool playerIsOccupied() const;
     void kingFlagitiousUp();
+    /// Stores the next level of the ladder that is being climbed, and says whether it is the charm's.
+    static bool raiseLevel();
+    /// The level's cut-in and popup, once it has been stored.
+    void announceLevel(bool charm);
     void showLevel(bool charm);
     static void kingFlagitiousSound(bool charm);
     static void kingPushSNSBtn(ui::ShareApp app);
@@ -174,7 +178,10 @@ private:
     void kingPushSaveButton(const engine::Node* store);
     static void kingPushTarvoBtn();
     void kingFlagitiousClose();
-    void kingFlagitiousMax();
+    /// Stores the top level of the ladder that is being climbed, and says whether it is the charm's.
+    bool reachTop();
+    /// The fanfare, and the way to the ending, once the top level has been stored.
+    static void kingFlagitiousMax(bool charm);
 
     // Costumes and the advisor's offer (MainGameLayerCostumes.cpp)
     void checkRareRewards();

@@ -91,9 +91,9 @@ void MainGameLayer::wear(int costume) {
     king->kingMove(1);
     if (king->dead) king->kingDead();
     king->setVisible(true);
+    const GuardedWrite guard(Guard::UserInfo);
     DB::regKingListData(costume);
     DB::setZukanList(costume, ZukanType::King);
-    const GuardedWrite guard(Guard::UserInfo);
     pref::kingno.set(costume);
 }
 
@@ -135,11 +135,19 @@ void MainGameLayer::kingImageChangePush(int level) {
 }
 
 void MainGameLayer::kingImageChangeFin(int level) {
-    wear(costumeOfLevel(level));
-    if (level >= Standing::current().topLevel()) {
-        after(2, [this] { kingFlagitiousMax(); });
+    // The costume is stored with its level, and the level is announced when the change has been seen; a
+    // king in the new costume at the old level would be a level-up half made.
+    const bool top = level >= Standing::current().topLevel();
+    bool charm = false;
+    {
+        const GuardedWrite guard({Guard::UserInfo, Guard::Param});
+        wear(costumeOfLevel(level));
+        charm = top ? reachTop() : raiseLevel();
+    }
+    if (top) {
+        after(2, [this, charm] { kingFlagitiousMax(charm); });
     } else {
-        after(1, [this] { kingFlagitiousUp(); });
+        after(1, [this, charm] { announceLevel(charm); });
     }
 }
 

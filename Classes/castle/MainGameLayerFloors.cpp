@@ -144,11 +144,13 @@ CombatLayer::MonsterFate MainGameLayer::monsterFell(const Monsters& monster) {
 }
 
 void MainGameLayer::heroFell(const Enemy& hero, HeroFall fall) {
-    DB::setEnemyStatus(hero.listNo, kOutOfPlay, EnemyStatus::Queued, 0, 0, 0);
     const combat::CastleSpoils spoils = combat::castleSpoils(fall, hero.point, hero.exp, special8Count);
-    if (spoils.captured) reserve::enlist(hero.enemyno, hero.maxHp);
     {
+        // Taking him out of play, enlisting him and paying for him land together, or a kill between them
+        // would keep the soldier and lose his gold.
         const GuardedWrite guard({Guard::UserInfo, Guard::Param});
+        DB::setEnemyStatus(hero.listNo, kOutOfPlay, EnemyStatus::Queued, 0, 0, 0);
+        if (spoils.captured) reserve::enlist(hero.enemyno, hero.maxHp);
         pref::point.add(spoils.gold + spoils.lootBonus);
         pref::exp.add(spoils.exp);
         if (spoils.defeated) pref::delcnt.add(1);

@@ -79,14 +79,22 @@ void MainGameLayer::kingFlagitiousCheck() {
 }
 
 void MainGameLayer::kingFlagitiousUp() {
-    Common::soundBGMpause();
-    Common::soundData(Sound::CutIn);
+    announceLevel(raiseLevel());
+}
+
+bool MainGameLayer::raiseLevel() {
     const GuardedWrite guard(Guard::UserInfo);
     const Standing before = Standing::current();
     const Ladder& ladder = ladderOf(before.charm);
     ladder.title.set(before.nextLevel().comment);
     chronicle(ladder, ladder.level.add(1));
-    showLevel(before.charm);
+    return before.charm;
+}
+
+void MainGameLayer::announceLevel(bool charm) {
+    Common::soundBGMpause();
+    Common::soundData(Sound::CutIn);
+    showLevel(charm);
     notifications::post(kMyStatus);
     levelUpBusy = false;
 }
@@ -163,9 +171,7 @@ void MainGameLayer::kingFlagitiousClose() {
     }
 }
 
-void MainGameLayer::kingFlagitiousMax() {
-    Common::soundBGMpause();
-    Common::soundData(Sound::Fanfare);
+bool MainGameLayer::reachTop() {
     const GuardedWrite guard({Guard::UserInfo, Guard::Param});
     const Standing before = Standing::current();
     const Ladder& ladder = ladderOf(before.charm);
@@ -174,7 +180,13 @@ void MainGameLayer::kingFlagitiousMax() {
     chronicle(ladder, ladder.level.add(1));
     if (!before.charm) pref::isMax.set(true);
     recPosition();
-    nav::toRouter(before.charm ? Route::CharmEnding : Route::Ending);
+    return before.charm;
+}
+
+void MainGameLayer::kingFlagitiousMax(bool charm) {
+    Common::soundBGMpause();
+    Common::soundData(Sound::Fanfare);
+    nav::toRouter(charm ? Route::CharmEnding : Route::Ending);
 }
 
 }  // namespace vexhold

@@ -29,10 +29,9 @@ void giveWeddingGift() {
 }  // namespace
 
 void begin() {
-    {
-        GuardedWrite guard({Guard::UserInfo, Guard::Param});
-        startCycle(pref::subname.get());
-    }
+    // The story starts and the advisor walks out in one deed.
+    GuardedWrite guard({Guard::UserInfo, Guard::Param});
+    startCycle(pref::subname.get());
     const std::vector<OwnedMonster> monsters = DB::getMonsListALLData();
     const auto advisor = std::ranges::find(monsters, kAdvisor, &OwnedMonster::monsterno);
     if (advisor != monsters.end()) DB::delMonsList(advisor->no);

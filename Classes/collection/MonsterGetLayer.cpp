@@ -8,7 +8,7 @@ MonsterGetLayer::MonsterGetLayer(RecruitRank rareno, int itemnum)
     : RevealLayer({.closedDoor = "normal_door1.png",
                    .openDoor = "normal_door2.png",
                    .cutIns = {"recruit_cutin1.png", "recruit_cutin2.png", "recruit_cutin3.png"}}) {
-    for (int i = 0; i < itemnum; ++i) hire(DB::getRecruitMons(rareno));
+    hire(itemnum, [rareno] { return DB::getRecruitMons(rareno); });
     scheduleOnce(&MonsterGetLayer::cutInAction, 1);
 }
 

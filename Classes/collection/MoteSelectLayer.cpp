@@ -7,6 +7,7 @@
 #include "collection/WeddingPhoto.h"
 #include "core/Common.h"
 #include "core/DB.h"
+#include "core/GuardedWrite.h"
 #include "core/Pref.h"
 #include "core/ThumMons.h"
 #include "core/ui/Cues.h"
@@ -174,6 +175,8 @@ void MoteSelectLayer::checkMode(WayOn way, int photo) {
 
 void MoteSelectLayer::changeScene(WayOn way, int photo) {
     conclude([way, photo] {
+        // The bride's photo and the way on are one deed.
+        const GuardedWrite guard(Guard::Param);
         DB::setZukanList(photo, ZukanType::Photo);
         way == WayOn::AnotherCycle ? charm::beginAnotherCycle() : charm::restartNotoriety();
     });

@@ -17,7 +17,7 @@ RecruitLayer::RecruitLayer(int itemnum)
                    .slowSingleCutIn = true,
                    .personalityCaption = {150, 150, 150}}) {
     audio::preloadEffect("cutin.mp3");
-    for (int i = 0; i < itemnum; ++i) hire(DB::getRecruitMons(RecruitRank::Ticket));
+    hire(itemnum, [] { return DB::getRecruitMons(RecruitRank::Ticket); });
 
     if (itemnum == 1) {
         knock(1, {50, 70}, 1.6f);

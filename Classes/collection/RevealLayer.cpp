@@ -5,6 +5,7 @@
 #include "castle/CutIn.h"
 #include "core/Common.h"
 #include "core/DB.h"
+#include "core/GuardedWrite.h"
 #include "core/Monsters.h"
 #include "core/Random.h"
 #include "core/ui/Ui.h"
@@ -32,7 +33,14 @@ RevealLayer::RevealLayer(const Staging& staging) : staging(staging) {
     doorPicture = &add(Sprite::create(staging.closedDoor), {.at = ui::fromCentre(0, 20)});
 }
 
-void RevealLayer::hire(const std::optional<MonsterKind>& kind) {
+void RevealLayer::hire(int draws, const std::function<std::optional<MonsterKind>()>& draw) {
+    // The monsters are no protected value, but their rows and their entries in the encyclopedia must land
+    // together, and with whatever paid for them.
+    const GuardedWrite guard(Guard::Param);
+    for (int i = 0; i < draws; ++i) hireOne(draw());
+}
+
+void RevealLayer::hireOne(const std::optional<MonsterKind>& kind) {
     if (!kind) return;
     const Personality personality = getPersonalType();
     DB::regMonsStatus(kind->monsterno, kind->hp, personality, kind->attribute, kind->rare);

@@ -18,7 +18,8 @@ class Monsters;
 /// monster's card or the list of them all. They are hired before the show starts, so a player who leaves in
 /// the middle keeps them.
 ///
-/// A screen hires its monsters in its constructor and has `cutInAction` called when the show should start.
+/// A screen hires its monsters in its constructor, or as it comes on stage, and has `cutInAction` called when
+/// the show should start.
 class RevealLayer : public engine::Layer {
 protected:
     struct Staging {
@@ -36,8 +37,10 @@ protected:
 
     explicit RevealLayer(const Staging& staging);
 
-    /// Gives the player the monster, with a personality of its own. A draw that found none is passed over.
-    void hire(const std::optional<MonsterKind>& kind);
+    /// Gives the player a monster for each of the draws, each with a personality of its own, in one write. A
+    /// draw that found none is passed over. Made inside a purchase's `GuardedWrite`, the screen's monsters
+    /// land with their price.
+    void hire(int draws, const std::function<std::optional<MonsterKind>()>& draw);
     void cutInAction();
     /// Where the close buttons lead.
     virtual void leave();
@@ -50,6 +53,7 @@ private:
         Personality personality;
     };
 
+    void hireOne(const std::optional<MonsterKind>& kind);
     void playCutIn(int place, std::function<void()> then);
     void cutInSound();
     void openDoor();

@@ -199,18 +199,23 @@ void ScoutLayer::delItemNum(RecruitRank rank) {
 void ScoutLayer::ScoutSelect(RecruitRank rank) {
     removeChildByTag(kPopupTag);
     Common::soundData(Sound::Select);
+    const Offer& offer = offerOf(rank);
+    Ref<Scene> reveal;
     {
         const GuardedWrite guard(Guard::UserInfo);
-        const Offer& offer = offerOf(rank);
         if (!spend(offer.purse, drawCount * offer.price)) {
             drawCount = 1;
             return pushRankBtn(rank);
         }
         pref::recruitcnt.add(1);
+        // A reveal draws and stores its monsters as it is made. Made here, they land with their price as one.
+        reveal = rank == RecruitRank::Ticket ? Scene::of<RecruitLayer>(drawCount)
+                                             : Scene::of<MonsterGetLayer>(rank, drawCount);
     }
+    // A hire that could not be saved has given the purse back, and says so over this screen.
+    if (!GuardedWrite::lastLanded()) return;
     notifications::post(kMyStatus);
-    director().replaceScene(rank == RecruitRank::Ticket ? Scene::of<RecruitLayer>(drawCount)
-                                                        : Scene::of<MonsterGetLayer>(rank, drawCount));
+    director().replaceScene(std::move(reveal));
 }
 
 void ScoutLayer::closeModalBtn() {

@@ -62,11 +62,13 @@ std::optional<int> boxSize(Item item) {
     return std::nullopt;
 }
 
-bool buy(Item item, int price, int quantity) {
-    const GuardedWrite guard({Guard::UserInfo, Guard::Param});
-    if (!spend(pref::point, price * quantity)) return false;
-    apply(item, quantity);
-    return true;
+Sale buy(Item item, int price, int quantity) {
+    {
+        const GuardedWrite guard({Guard::UserInfo, Guard::Param});
+        if (!spend(pref::point, price * quantity)) return Sale::Short;
+        apply(item, quantity);
+    }
+    return GuardedWrite::lastLanded() ? Sale::Made : Sale::Unsaved;
 }
 
 }  // namespace vexhold::shop

@@ -31,7 +31,15 @@ bool isLocked(Item item);
 /// The present size of the box that the item enlarges, if it enlarges one.
 std::optional<int> boxSize(Item item);
 
-/// Takes the gold and gives the effect, in one write of the preferences. False when the gold is short.
-[[nodiscard]] bool buy(Item item, int price, int quantity);
+enum class Sale {
+    Made,
+    /// The gold is short, and nothing was taken.
+    Short,
+    /// It could not be saved: nothing was taken, and the failure's popup says so.
+    Unsaved,
+};
+
+/// Takes the gold and gives the effect as one deed.
+[[nodiscard]] Sale buy(Item item, int price, int quantity);
 
 }  // namespace vexhold::shop

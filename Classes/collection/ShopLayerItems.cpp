@@ -77,8 +77,11 @@ void ShopLayer::selectItemBtn(Item item, int quantity) {
 
 void ShopLayer::pushItemOKBtn(const ShopItem& row, int quantity) {
     const auto item = static_cast<Item>(row.no);
-    if (!shop::buy(item, row.point, quantity)) return selectItemBtn(item, quantity);
-    showPurchased(row.name, pictureOf(row.no), ShopTab::Items);
+    switch (shop::buy(item, row.point, quantity)) {
+        case shop::Sale::Made: return showPurchased(row.name, pictureOf(row.no), ShopTab::Items);
+        case shop::Sale::Short: return selectItemBtn(item, quantity);
+        case shop::Sale::Unsaved: return closePopup();
+    }
 }
 
 void ShopLayer::kingGetView() {

@@ -11,7 +11,11 @@ public:
     WorldRecruitLayer(int worldno, int rankno);
 
 private:
+    void onEnter() override;
     void leave() override;
+
+    int worldno;
+    int rankno;
 };
 
 }  // namespace vexhold

@@ -6,6 +6,7 @@
 #include "collection/ThumbnailGrid.h"
 #include "core/Common.h"
 #include "core/DB.h"
+#include "core/GuardedWrite.h"
 #include "core/Pref.h"
 #include "core/ui/Ui.h"
 
@@ -121,10 +122,11 @@ void ZukanLayer::kingGetView(const Award& award) {
 void ZukanLayer::kingTweetView(const Award& award) {
     Common::soundData(Sound::Revival);
     removeChildByTag(kAwardTag);
+    // The costume, its entry in the encyclopedia and the mark that it was given land together.
+    const GuardedWrite guard(Guard::Param);
     DB::regKingListData(award.costume);
     DB::setZukanList(award.costume, ZukanType::King);
     award.given.set(true);
-    pref::flush();
 }
 
 }  // namespace vexhold

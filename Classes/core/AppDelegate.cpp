@@ -1,6 +1,7 @@
 #include "core/AppDelegate.h"
 
 #include "core/Common.h"
+#include "core/Deed.h"
 #include "core/InterfaceJNI.h"
 #include "core/Navigation.h"
 #include "core/Pref.h"
@@ -19,6 +20,7 @@ constexpr int kSecondsUntilRelogin = 3600;
 }  // namespace
 
 bool AppDelegate::onLaunch() {
+    deed::finishInterrupted();
     chooseLayout();
     nav::toIntro();
     return true;

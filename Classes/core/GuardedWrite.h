@@ -29,6 +29,9 @@ public:
     /// Whether a scope of this copy is open, so that its values may be ahead of it.
     static bool isOpen(Guard copy);
     static bool anyOpen();
+    /// Whether the last outermost scope saved what it changed. One that could not has put the save back as it
+    /// was, and has told the player so over the screen.
+    static bool lastLanded();
 
 private:
     std::vector<Guard> copies;

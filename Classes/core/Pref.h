@@ -57,6 +57,7 @@ inline constexpr Text battleuname{"battleuname"};
 inline constexpr Text randomA{"randomA"};  ///< the user-info integrity copy
 inline constexpr Text randomB{"randomB"};  ///< the battle-info integrity copy
 inline constexpr Text randomC{"randomC"};  ///< the parameter integrity copy
+inline constexpr Int deedno{"deedno"};  ///< the last deed of both stores that this file holds (core/Deed.h)
 
 // A save that is arriving from another device
 inline constexpr Int migration_import{"migration_import"};  ///< which downloads are being imported, or 0

@@ -11,8 +11,19 @@
 
 namespace vexhold::sql {
 
-Statement::Statement(sqlite3* connection, const char* text) {
+namespace {
+
+bool isWrite(std::string_view text) {
+    return text.starts_with("INSERT") || text.starts_with("UPDATE") || text.starts_with("DELETE") ||
+           text.starts_with("REPLACE");
+}
+
+}  // namespace
+
+Statement::Statement(sqlite3* connection, const char* text, bool* failed) : failed(failed) {
     if (connection) sqlite3_prepare_v2(connection, text, -1, &handle, nullptr);
+    // A write that cannot even be prepared, for a missing column say, has failed as surely.
+    if (!handle && failed && isWrite(text)) *failed = true;
 }
 
 Statement::~Statement() {
@@ -23,6 +34,7 @@ bool Statement::next() {
     if (!handle) return false;
     const int result = sqlite3_step(handle);
     done = result == SQLITE_DONE;
+    if (failed && !done && result != SQLITE_ROW && !sqlite3_stmt_readonly(handle)) *failed = true;
     return result == SQLITE_ROW;
 }
 
@@ -53,16 +65,21 @@ void Statement::readAt(int column, std::string& field) const {
     field = text ? text : "";
 }
 
-Connection::Connection(const char* fileName) {
-    if (sqlite3_open(engine::files::writablePath(fileName).c_str(), &handle) != SQLITE_OK) {
+Connection::Connection(const char* fileName) : link(std::make_shared<Link>()) {
+    if (sqlite3_open(engine::files::writablePath(fileName).c_str(), &link->handle) != SQLITE_OK) {
         engine::log("cannot open database");
-        sqlite3_close(handle);
-        handle = nullptr;
+        sqlite3_close(link->handle);
+        link->handle = nullptr;
     }
+    handle = link->handle;
 }
 
-Connection::~Connection() {
+Connection::Link::~Link() {
     sqlite3_close(handle);
+}
+
+int Connection::totalChanges() const {
+    return sqlite3_total_changes(handle);
 }
 
 int Connection::insertedRow() const {
@@ -88,16 +105,19 @@ int Connection::changedRows() const {
     return sqlite3_changes(handle);
 }
 
+// A savepoint outside a transaction begins one, and inside one nests in it.
 Transaction::Transaction(Connection& connection) : connection(connection) {
-    open = connection.run("BEGIN");
+    open = connection.run("SAVEPOINT held");
 }
 
 Transaction::~Transaction() {
-    if (open) connection.run("ROLLBACK");
+    if (!open) return;
+    connection.run("ROLLBACK TO held");
+    connection.run("RELEASE held");
 }
 
 bool Transaction::commit() {
-    if (!open || !connection.run("COMMIT")) return false;
+    if (!open || !connection.run("RELEASE held")) return false;
     open = false;
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -15,7 +16,8 @@ namespace vexhold::sql {
 /// A prepared statement.
 class Statement {
 public:
-    Statement(sqlite3* connection, const char* text);
+    /// A writing statement that fails raises `*failed`, when given.
+    Statement(sqlite3* connection, const char* text, bool* failed = nullptr);
     ~Statement();
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
@@ -59,6 +61,7 @@ private:
     }
 
     sqlite3_stmt* handle = nullptr;
+    bool* failed = nullptr;
     bool done = false;
 };
 
@@ -78,27 +81,29 @@ Row rowOf(const Statement& statement) {
 class Connection {
 public:
     explicit Connection(const char* fileName);
-    ~Connection();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
+    /// Another handle on the same open file, inside the same transaction. The file closes with the last.
+    Connection share() const { return Connection(link); }
+
     bool isOpen() const { return handle != nullptr; }
-    Statement prepare(const char* text) { return {handle, text}; }
+    Statement prepare(const char* text) { return {handle, text, &link->writeFailed}; }
 
     /// Runs a statement that need not change a row; true when it completed.
-    bool run(const char* text) { return Statement(handle, text).run(); }
+    bool run(const char* text) { return prepare(text).run(); }
 
     /// Runs a writing statement; true when it changed a row.
     template <class... Values>
     bool write(const char* text, const Values&... values) {
-        Statement statement(handle, text);
+        Statement statement = prepare(text);
         statement.bind(values...);
         return statement.run() && changedRows() > 0;
     }
 
     template <class Row, class... Values>
     std::vector<Row> all(const std::string& text, const Values&... values) {
-        Statement statement(handle, text.c_str());
+        Statement statement = prepare(text.c_str());
         statement.bind(values...);
         std::vector<Row> rows;
         while (statement.next()) rows.push_back(rowOf<Row>(statement));
@@ -108,7 +113,7 @@ public:
     /// The last row that the statement delivers.
     template <class Row, class... Values>
     std::optional<Row> last(const std::string& text, const Values&... values) {
-        Statement statement(handle, text.c_str());
+        Statement statement = prepare(text.c_str());
         statement.bind(values...);
         std::optional<Row> row;
         while (statement.next()) row = rowOf<Row>(statement);
@@ -128,15 +133,28 @@ public:
     bool foundNoDatabase() const;
     /// Whether the last statement failed only because it adds a column that the table already has.
     bool foundColumnThere() const;
+    /// Whether a writing statement failed on this file since it was opened, through any of its handles.
+    bool writeFailed() const { return link->writeFailed; }
+    /// How many rows the writes through any of its handles have changed since it was opened.
+    int totalChanges() const;
 
 private:
+    struct Link {
+        sqlite3* handle = nullptr;
+        bool writeFailed = false;
+        ~Link();
+    };
+
+    explicit Connection(std::shared_ptr<Link> link) : link(std::move(link)), handle(this->link->handle) {}
     int changedRows() const;
 
+    std::shared_ptr<Link> link;
     sqlite3* handle = nullptr;
 };
 
 /// Holds the writes of a connection together: they land at once when committed, and not at all otherwise.
-/// One sync for the lot, where each write on its own syncs.
+/// One sync for the lot, where each write on its own syncs. Inside a transaction that is already open, the
+/// writes land with it, and undoing them leaves the rest of it.
 class Transaction {
 public:
     explicit Transaction(Connection& connection);

@@ -4,6 +4,7 @@
 #include "collection/ShopLayer.h"
 #include "core/Common.h"
 #include "drive/Stage.h"
+#include "support/ReadOnly.h"
 
 namespace vexhold::test {
 namespace {
@@ -201,6 +202,30 @@ TEST_F(Shop, TamperedGoldBuysNothing) {
     }
     EXPECT_EQ(DB::getMyTrapNum(2), 0);
     EXPECT_EQ(pref::rticket.get(), 0);
+}
+
+TEST_F(Shop, APurchaseThatCannotBeSavedTakesNothingAndSaysSo) {
+    giveMonsters(1);
+    const int dead = DB::getMonsListALLData().at(0).no;
+    DB::setMonsStatus(dead, kOffFloor, MonsStatus::Dead, 1, 0, 0, Common::nowDateStr(0, 1));
+    for (const auto& [tab, cell] :
+         {std::pair{ShopTab::Traps, std::string(kPit)}, {ShopTab::Items, item(4)}}) {
+        SCOPED_TRACE(cell);
+        open<ShopLayer>(tab);
+        press(cell);
+        {
+            const ReadOnlyFolder folder(dataFolder());
+            press(kYes);
+        }
+        EXPECT_TRUE(showsText("保存失敗"));
+        EXPECT_FALSE(showsText("已購入"));
+        EXPECT_TRUE(showsText("100000"));
+        EXPECT_EQ(pref::point.get(), 100'000);
+        press(kOk);
+        until("MainGameLayer");
+    }
+    EXPECT_EQ(DB::getMyTrapNum(2), 0);
+    EXPECT_EQ(DB::getMonsListALLData().at(0).status, MonsStatus::Dead);
 }
 
 TEST_F(Shop, TheHiddenKingShowsHimselfToTheRichUntilHeIsCaught) {

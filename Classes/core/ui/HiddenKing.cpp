@@ -4,6 +4,7 @@
 
 #include "core/Common.h"
 #include "core/DB.h"
+#include "core/GuardedWrite.h"
 #include "engine/Director.h"
 #include "engine/actions/Actions.h"
 
@@ -66,6 +67,8 @@ void HiddenKing::greet() {
 }
 
 void HiddenKing::award() {
+    // The costume, its entry in the encyclopedia and the mark that it was won land together.
+    const GuardedWrite guard(Guard::Param);
     DB::regKingListData(role.costume);
     DB::setZukanList(role.costume, ZukanType::King);
     greet();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -24,6 +26,12 @@ bool contains(std::string_view key);
 
 /// Stores every change. A failure is logged, keeps the stored file and leaves the changes for next time.
 bool flush();
+
+/// Every key with its value as text, flushed or not.
+using Entries = std::map<std::string, std::string, std::less<>>;
+Entries entries();
+/// Puts the store back to entries taken earlier, as changes to be flushed.
+void restore(Entries entries);
 
 /// Drops what is in memory, so that the next use reads the file. A file that cannot be understood is then
 /// set aside under another name, and the store starts empty.

@@ -1,0 +1,229 @@
+#include <gmock/gmock.h>
+
+#include "castle/MainGameLayer.h"
+#include "core/Common.h"
+#include "core/DB.h"
+#include "core/GuardedWrite.h"
+#include "core/Navigation.h"
+#include "core/Pref.h"
+#include "shake/Deeds.h"
+#include "support/ReadOnly.h"
+
+namespace vexhold::test {
+namespace {
+
+constexpr int kGuardsman = 11;
+constexpr int kChest = 1;
+constexpr engine::Point kOpenCloseTab{270, 205};
+
+/// The castle's own deeds: what it settles when the player comes back, and what it pays out during play.
+class DeedsCastle : public Deeds {
+protected:
+    /// Plays to the castle, makes the change there, and leaves it for the shop, so that what the castle
+    /// stores as it leaves is not part of the deed.
+    void reachCastleAfter(const std::function<void()>& change) {
+        playToCastle();
+        guarded(change);
+        nav::toRouter(Route::Shop);
+        until("ShopLayer", 10);
+    }
+
+    /// The castle, entered again by way of the menu's router, as after any other screen.
+    void returnToCastle() {
+        nav::toRouter(Route::Castle);
+        until("MainGameLayer", 10);
+    }
+
+    /// Closes the selection area, which lets the battle run.
+    void letTheBattleRun() {
+        tap(kOpenCloseTab);
+        wait(0.4);
+    }
+
+    static void guarded(const std::function<void()>& change) {
+        const GuardedWrite guard({Guard::UserInfo, Guard::BattleInfo, Guard::Param});
+        change();
+    }
+
+    static int soldierCount() {
+        int count = 0;
+        for (const SoldierCount& kind : DB::getBrainwashList(SoldierGroup::All)) count += kind.cnt;
+        return count;
+    }
+
+    /// A small haul from a hunt, whose result's close makes the castle check the level and its rewards.
+    static void bankAHaul() {
+        pref::stockpoint.set(1);
+        pref::isHunt.set(true);
+    }
+
+    /// Plays to the castle and closes the result of the haul.
+    void checkTheLevel() {
+        playToCastle();
+        press(kClose);
+    }
+
+    /// Nothing of the first floor but a chest, and a guardsman who stands on it.
+    static void stageACatch() {
+        for (const OwnedMonster& row : DB::getMonsListData(MonsStatus::NotDead, 1)) {
+            DB::setMonsStatus(row.no, kOffFloor, MonsStatus::Normal, -1, 0, 0, "");
+        }
+        for (const OwnedTrap& row : DB::getTrapListData(1)) DB::setTrapStatus(row.no, kOffFloor, 0, 0);
+        DB::regTrapList(kChest);
+        DB::setTrapStatus(DB::getTrapListData(DB::kEveryFloor).back().no, 1, 160, 250);
+        DB::regEnemyStatus(kGuardsman, 0);
+        DB::setEnemyStatus(DB::getenemyList(kOffFloor).back().no, 1, EnemyStatus::Normal, 0, 160, 250);
+        pref::isFirstTrap.set(false);
+    }
+};
+
+TEST_F(DeedsCastle, AWonDefenceIsSettledOnceWhereverItIsKilled) {
+    install(Progress::Middle);
+    const auto attack = [] {
+        pref::battlelistno.set(DB::regBattleRecode({.battle_uname = "鄰居",
+                                                    .point = 500,
+                                                    .exp = 50,
+                                                    .battle_enemynum = 5,
+                                                    .battle_worldno = Common::getWorldno()}));
+    };
+    sweep("the settlement of a won defence", {.reach = [&] { reachCastleAfter(attack); },
+                                              .act =
+                                                  [this] {
+                                                      const int soldiers = soldierCount();
+                                                      returnToCastle();
+                                                      until(
+                                                          "the captives",
+                                                          [&] { return soldierCount() == soldiers + 5; }, 1);
+                                                  },
+                                              .nextStartRepeatsIt = true});
+}
+
+TEST_F(DeedsCastle, ADefenceThatCannotBeSavedIsSettledAtTheNextVisit) {
+    begin();
+    skipTutorials();
+    guarded([] {
+        // Captives join only from among the heroes that the player knows.
+        for (const EnemyKind& hero : DB::getEnemyAllData(Side::Both)) {
+            DB::setZukanList(hero.enemyno, ZukanType::Enemy);
+        }
+        pref::battlelistno.set(DB::regBattleRecode({.point = 500, .exp = 50, .battle_enemynum = 5}));
+    });
+    const int gold = pref::point.get();
+    const int soldiers = soldierCount();
+    {
+        const ReadOnlyFolder folder(dataFolder());
+        open<MainGameLayer>();
+        EXPECT_TRUE(showsText("保存失敗"));
+        EXPECT_EQ(pref::point.get(), gold);
+        EXPECT_NE(pref::battlelistno.get(), 0);
+    }
+    EXPECT_EQ(soldierCount(), soldiers);
+    press(kOk);
+    until("MainGameLayer");
+    EXPECT_TRUE(showsText("守衛大勝利"));
+    EXPECT_EQ(pref::point.get(), gold + 500);
+    EXPECT_EQ(pref::battlelistno.get(), 0);
+    EXPECT_EQ(soldierCount(), soldiers + 5);
+}
+
+TEST_F(DeedsCastle, ANightAwayIsFoughtOnceWhereverItIsKilled) {
+    install(Progress::Middle);
+    const auto night = [] { pref::login_time.set(Common::nowDateStr(0, 0, 0, -86400)); };
+    sweep("the settlement of a night away", {.reach = [&] { reachCastleAfter(night); },
+                                             .act =
+                                                 [this] {
+                                                     const int soldiers = soldierCount();
+                                                     returnToCastle();
+                                                     until(
+                                                         "the night's captives",
+                                                         [&] { return soldierCount() > soldiers; }, 1);
+                                                 },
+                                             .nextStartRepeatsIt = true});
+}
+
+TEST_F(DeedsCastle, AHeroCaughtInPlayIsPaidForWhereverItIsKilled) {
+    install(Progress::Middle, [] { guarded(stageACatch); });
+    sweep("a hero caught by a trap in the castle",
+          {.reach = [this] { playToCastle(); },
+           .act =
+               [this] {
+                   const int soldiers = soldierCount();
+                   letTheBattleRun();
+                   until(
+                       "the catch", [&] { return soldierCount() != soldiers; }, 5);
+               }});
+}
+
+TEST_F(DeedsCastle, TheAdvisorJoinsOnceWhereverItIsKilled) {
+    install(Progress::Middle, [] {
+        guarded(bankAHaul);
+        // He takes pity on a castle that has lost a hundred defences.
+        for (int i = 0; i < 100; ++i) DB::regBattleRecode({.isDead = 1});
+    });
+    sweep("the advisor joining", {.reach =
+                                      [this] {
+                                          checkTheLevel();
+                                          untilText("還是看我的吧", 5);
+                                      },
+                                  .act =
+                                      [this] {
+                                          press(kOk);
+                                          wait(0.3);
+                                      }});
+}
+
+/// An award that the castle gives when a result's popup closes.
+struct Award {
+    const char* name;
+    const char* what;
+    void (*prepare)();
+    const char* popup;  ///< On view before the award is stored, and closed by its OK.
+    bool (*given)();
+};
+
+void PrintTo(const Award& award, std::ostream* out) {
+    *out << award.what;
+}
+
+void dueForLevel(int level) {
+    pref::flagitious.set(level);
+    pref::exp.set(DB::getFlagitiousData(level + 1).exp);
+}
+
+const Award kAwards[] = {
+    {"Level", "a level gained", [] { dueForLevel(45); }, nullptr,
+     [] { return pref::flagitious.get() == 46; }},
+    {"LevelWithItsCostume", "a level gained with its costume", [] { dueForLevel(49); }, "英姿颯爽",
+     [] { return pref::flagitious.get() == 50; }},
+    {"TopLevel", "the top level gained with its costume", [] { dueForLevel(99); }, "英姿颯爽",
+     [] { return pref::flagitious.get() == 100; }},
+    {"CostumeOfThirtyDeaths", "a costume won by dying thirty times", [] { pref::losecnt.set(30); },
+     "死亡頻率", [] { return pref::king13.get(); }},
+};
+
+class DeedsOfAnAward : public DeedsCastle, public testing::WithParamInterface<Award> {};
+
+TEST_P(DeedsOfAnAward, IsGivenOnceWhereverItIsKilled) {
+    const Award& award = GetParam();
+    install(Progress::Middle, [&] {
+        guarded([&] {
+            award.prepare();
+            bankAHaul();
+        });
+    });
+    sweep(award.what, {.reach =
+                           [&] {
+                               checkTheLevel();
+                               if (award.popup) untilText(award.popup, 5);
+                           },
+                       .act =
+                           [&] {
+                               if (award.popup) press(kOk);
+                               until(award.what, award.given, 5);
+                           }});
+}
+
+INSTANTIATE_TEST_SUITE_P(Castle, DeedsOfAnAward, testing::ValuesIn(kAwards), kByName);
+
+}  // namespace
+}  // namespace vexhold::test
