@@ -29,6 +29,8 @@ public:
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
+    /// A thumbnail of the open area, a placed monster or trap that a touch would pick, or the chart's icon.
+    const engine::Node* pressableAt(engine::Point world) const override;
     void onBackKey() override;
 
     /// Whether the battle timers are running.
@@ -132,6 +134,9 @@ private:
     void closeModalBtn();
 
     // Touches (MainGameLayerTouches.cpp)
+    /// The placed monster or trap on view that a touch there would pick up.
+    Monsters* monsterAt(engine::Point at) const;
+    Trap* trapAt(engine::Point at) const;
     bool pickMonster(engine::Point at);
     void pickTrap(engine::Point at);
     bool pickThumbnail(engine::Point at);

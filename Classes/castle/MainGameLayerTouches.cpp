@@ -56,35 +56,58 @@ bool MainGameLayer::onTouchBegan(const Touch& touch) {
     return true;
 }
 
-bool MainGameLayer::pickMonster(Point at) {
+const Node* MainGameLayer::pressableAt(Point world) const {
+    if (floors.floorMoving()) return nullptr;
+    if (paused) {
+        if (const Node* thumbnail = area->monsterAt(world)) return thumbnail;
+        if (const Node* thumbnail = area->trapAt(world)) return thumbnail;
+    }
+    if (const Node* monster = monsterAt(world)) return monster;
+    if (const Node* trap = trapAt(world)) return trap;
+    // Held down, the icon shows the chart of strengths.
+    const Node* chartIcon = child(CastleTag::ChartIcon);
+    return chartIcon->boundingBox().contains(world) ? chartIcon : nullptr;
+}
+
+Monsters* MainGameLayer::monsterAt(Point at) const {
     const int level = pref::flagitious.get();
     for (const auto& monster : monsters) {
         if (monster->busy || !isSeen(monster->floorNo) || !monster->boundingBox().contains(at)) continue;
-        if (paused) {
-            beginDrag(Drag::PlacedMonster, *monster, monsterCopy(monster->monsterno), at);
-            return true;
-        }
         // In a fight only monsters that respect the king's notoriety let themselves be moved.
-        if (monster->flagitious > level) continue;
-        monster->held = true;
-        // The rest of a walk would carry it from under the finger, and perhaps out of the room.
-        halt(*monster);
-        monster->changeMonsAnime(Anime::Move);
-        Common::monsSoundData(monster->monsterno);
+        if (paused || monster->flagitious <= level) return monster.get();
+    }
+    return nullptr;
+}
+
+Trap* MainGameLayer::trapAt(Point at) const {
+    for (const auto& trap : traps) {
+        if (!trap->busy && isSeen(trap->floorNo) && trap->boundingBox().contains(at)) return trap.get();
+    }
+    return nullptr;
+}
+
+bool MainGameLayer::pickMonster(Point at) {
+    Monsters* monster = monsterAt(at);
+    if (!monster) return false;
+    if (paused) {
+        beginDrag(Drag::PlacedMonster, *monster, monsterCopy(monster->monsterno), at);
         return true;
     }
-    return false;
+    monster->held = true;
+    // The rest of a walk would carry it from under the finger, and perhaps out of the room.
+    halt(*monster);
+    monster->changeMonsAnime(Anime::Move);
+    Common::monsSoundData(monster->monsterno);
+    return true;
 }
 
 void MainGameLayer::pickTrap(Point at) {
-    for (const auto& trap : traps) {
-        if (trap->busy || !isSeen(trap->floorNo) || !trap->boundingBox().contains(at)) continue;
-        if (paused) {
-            beginDrag(Drag::PlacedTrap, *trap, Trap::createThum(trap->trapno), at);
-        } else {
-            trap->held = true;
-        }
-        return;
+    Trap* trap = trapAt(at);
+    if (!trap) return;
+    if (paused) {
+        beginDrag(Drag::PlacedTrap, *trap, Trap::createThum(trap->trapno), at);
+    } else {
+        trap->held = true;
     }
 }
 

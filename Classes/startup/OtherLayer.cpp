@@ -18,8 +18,6 @@ namespace {
 
 /// The hint that tells of kings who hide.
 constexpr int kHidingHint = 16;
-/// Frame B is taller than the room between the back button and the menu bar of a short screen.
-constexpr float kShortScreenFrameScale = 0.82f;
 constexpr ui::HiddenKing::Role kKing{
     .costume = 21, .pressedPose = 2, .found = pref::king21, .words = "發現了嶄新的自己…"};
 
@@ -80,7 +78,8 @@ void OtherLayer::slideTopicsTo(float x) {
 void OtherLayer::fitTallFrame(Layer& holder) {
     if (ui::isTall()) return;
     holder.setAnchor(anchor::centre);
-    holder.setScale(kShortScreenFrameScale);
+    // Frame B is taller than the room between the back button and the menu bar of a short screen.
+    holder.setScale(ui::kShortScreenFrameScale);
 }
 
 void OtherLayer::pushCloseBtn() {

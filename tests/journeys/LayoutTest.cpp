@@ -24,6 +24,7 @@
 #include "core/Pref.h"
 #include "core/Random.h"
 #include "core/Settings.h"
+#include "core/ThumMons.h"
 #include "core/Trap.h"
 #include "core/ui/Ui.h"
 #include "drive/Stage.h"
@@ -61,7 +62,7 @@ public:
         ui::addButton(*this, ui::kNo, [] {}, {.at = {230, 300}});
         if (!faulty) {
             ui::backdrop(*this, {.z = 30})
-                .add(engine::Sprite::create("popupC.png"), {.at = engine::Point{230, 300}});
+                .add(engine::Sprite::create("popupC.png"), {.at = engine::Point{160, 300}});
             return;
         }
         ui::addButton(*this, ui::kOk, [] {}, {.at = {90, 200}});
@@ -86,6 +87,26 @@ public:
     }
 };
 
+/// A screen with the bars and one thing out of place: a button wholly under the menu bar, where a tap goes
+/// to the bar; a popup's OK below its frame, or beside it past the window's edge; or a label below the
+/// window.
+enum class Stray { ButtonUnderTheMenuBar, OkBelowItsFrame, OkBesideItsFrame, LabelBelowTheWindow };
+
+class StraySample : public engine::Layer {
+public:
+    explicit StraySample(Stray stray) {
+        ui::addBars(*this);
+        if (stray == Stray::ButtonUnderTheMenuBar) ui::addButton(*this, ui::kOk, [] {}, {.at = {160, 30}});
+        if (stray == Stray::LabelBelowTheWindow) add(ui::label("遠方", ui::bold(14)), {.at = {160, -40}});
+        if (stray != Stray::OkBelowItsFrame && stray != Stray::OkBesideItsFrame) return;
+        const auto popup = ui::Popup::framed(Frame::C, *this);
+        const engine::Size frame = popup.size();
+        popup.ok(stray == Stray::OkBelowItsFrame ? engine::Point{0, -frame.height / 2 - 40}
+                                                 : engine::Point{frame.width / 2 + 40, 0},
+                 [] {});
+    }
+};
+
 class LayoutCheck : public test::Journey {};
 
 TEST_F(LayoutCheck, FindsWhatCoversAButtonAWideLabelAndAPopupOnABar) {
@@ -98,6 +119,58 @@ TEST_F(LayoutCheck, FindsWhatCoversAButtonAWideLabelAndAPopupOnABar) {
                     StartsWith("button03_1.png [52 184 76x32] is covered at its centre by titlebar02_1.png"),
                     StartsWith("\"一二三四五六七八九十\""),
                     StartsWith("a popup's popupA.png [10 50 300x200] runs onto menu_bg.png")));
+}
+
+TEST_F(LayoutCheck, FindsAButtonUnderABarAPopupsButtonOffItsFrameAndALabelOffTheWindow) {
+    begin();
+    for (const auto& [stray, fault] :
+         {std::pair{Stray::ButtonUnderTheMenuBar,
+                    "button03_1.png [122 14 76x32] is covered at its centre by "
+                    "menu_bg.png"},
+          {Stray::OkBelowItsFrame, "a popup's button03_1.png [122 116 76x32] stands off popupC.png"},
+          {Stray::OkBesideItsFrame, "a popup's button03_1.png [292 268 76x32] runs out of the window"},
+          {Stray::LabelBelowTheWindow, "\"遠方\""}}) {
+        open<StraySample>(stray);
+        EXPECT_THAT(test::layoutFaults(), Contains(StartsWith(fault))) << static_cast<int>(stray);
+    }
+}
+
+TEST_F(LayoutCheck, TakesTheCastlesThumbnailsUnitsAndChartIconForWhatTheyAre) {
+    begin();
+    test::prepareSave(test::Progress::Complete);
+    skipTutorials();
+    {
+        const GuardedWrite guard(Guard::Param);
+        pref::snsfire1time.set(Common::nowDateStr());
+    }
+    open(MainGameLayer::scene());
+    std::set<std::string> kinds;
+    for (const drive::stage::Shown& shown : drive::stage::layout()) {
+        const engine::Node& node = *shown.node;
+        const char* kind = dynamic_cast<const ThumMons*>(&node)   ? "a thumbnail"
+                           : dynamic_cast<const Monsters*>(&node) ? "a monster"
+                           : dynamic_cast<const Trap*>(&node)     ? "a trap"
+                           : shown.name == "sansukumi1.png"       ? "the chart's icon"
+                                                                  : nullptr;
+        if (!kind || !engine::Rect{{}, engine::windowSize()}.contains(node.worldBox().centre())) continue;
+        kinds.insert(kind);
+        // The open area's tabs hide the low half of a trap at the foot of the floor, and the monsters of the
+        // save stand over its top: it is taken by what shows between them.
+        if (dynamic_cast<const Trap*>(&node)) {
+            EXPECT_EQ(drive::stage::pressedAt(node.worldBox().centre() + engine::Point{0, 5}), &node)
+                << drive::stage::describe(shown);
+        } else {
+            EXPECT_TRUE(shown.pressable) << drive::stage::describe(shown);
+        }
+    }
+    EXPECT_THAT(kinds, ElementsAre("a monster", "a thumbnail", "a trap", "the chart's icon"));
+    EXPECT_THAT(test::layoutFaults(), IsEmpty());
+
+    // Over the player's name the icon is in the way of a finger reading it.
+    drive::stage::findPicture("sansukumi1.png")
+        ->setPosition(drive::stage::shownBox(*drive::stage::findText(pref::uname.get())).centre());
+    EXPECT_THAT(test::layoutFaults(),
+                Contains(AllOf(StartsWith("sansukumi1.png"), HasSubstr("lies on \"魔王"))));
 }
 
 TEST_F(LayoutCheck, FindsAPieceUnderABarOrOverTheKingsFace) {
@@ -165,10 +238,11 @@ protected:
         key.set(value);
     }
 
-    /// Checks the layout once the popup, which shows that text, has settled.
-    void look(const std::string& popup, const std::string& text) {
+    /// Checks the layout once the popup, which shows that text or, by its name, that picture, has settled.
+    void look(const std::string& popup, const std::string& mark) {
         wait(1);
-        EXPECT_TRUE(showsText(text)) << popup;
+        EXPECT_FALSE(mark.empty()) << popup << ": a text or a picture of its own shows that it opened";
+        EXPECT_TRUE(mark.ends_with(".png") ? showsPicture(mark) : showsText(mark)) << popup;
         const std::string where = fmt::format("{} {}, {}: ", GetParam() ? "Short" : "Tall", screen(), popup);
         for (const std::string& fault : test::layoutFaults()) faults.insert(where + fault);
         if (const char* folder = std::getenv("LAYOUT_SHOTS")) {
@@ -230,7 +304,7 @@ TEST_P(LayoutOfPopups, OfTheShop) {
     look("a shortage of gold", "不足");
     open<ShopLayer>(ShopTab::Traps);
     press("thumbnail_trap02.png");
-    look("a trap's offer", "");
+    look("a trap's offer", "樸實無華的一個洞");
 }
 
 TEST_P(LayoutOfPopups, OfTheAttackMenu) {
@@ -242,11 +316,11 @@ TEST_P(LayoutOfPopups, OfTheAttackMenu) {
     look("an offer of soldiers", "使用金幣");
     press(kYes);
     wait(6.2);
-    look("a purchase of soldiers", "");
+    look("a purchase of soldiers", "圖鑑中顯示的洗腦者");
 
     open<AttackLayer>();
     tap(kFirstThumbnail);
-    look("a soldier's card", "");
+    look("a soldier's card", "聽說自己被綁架了");
 
     open<AttackLayer>();
     tap(kOpenCloseTab);
@@ -268,7 +342,7 @@ TEST_P(LayoutOfPopups, OfTheAttackMenusQuestions) {
         pref::eventresult3.set(pref::kRewardDue);
     }
     open<AttackLayer>();
-    look("an event's prize", "");
+    look("an event's prize", "event_share3.png");
     press(kOk);
 
     openBattles();
@@ -341,25 +415,25 @@ TEST_P(LayoutOfPopups, OfTheAttackMenusQuestions) {
 
     pref::tutorialbattle.set(false);
     openBattles();
-    look("a lesson of battles", "");
+    look("a lesson of battles", "一天中可以免費挑戰一次");
     pref::tutorialbattle.set(true);
     pref::tutorialhunt.set(false);
     open<AttackLayer>();
     press("titlebar01_1.png");
     pressFirstGround();
-    look("a lesson of hunts", "");
+    look("a lesson of hunts", "狩獵場取得勝利後");
     pref::tutorialworldbattle.set(false);
     open<AttackLayer>();
     press("titlebar28_2.png");
     press(flag);
-    look("a lesson of the worlds", "");
+    look("a lesson of the worlds", "世界戰馬上就要開始了哦");
 }
 
 TEST_P(LayoutOfPopups, OfARaid) {
     const std::string date = Common::nowDateStr();
     pref::tutorialhunt.set(false);
     open<HeadHuntLayer>(DB::getHeadHundList(date, GroundType::Regular).at(0).no);
-    look("a hunt's lesson", "");
+    look("a hunt's lesson", "點擊士兵圖像後");
     press(kOk);
     tap(kOpenCloseTab);
     look("a hunt without soldiers sent", "沒有派送士兵");
@@ -387,7 +461,7 @@ TEST_P(LayoutOfPopups, OfARaid) {
     pref::tutorialbattle.set(false);
     press(kYes);
     until("BattleLayer");
-    look("a battle's lesson", "");
+    look("a battle's lesson", "點擊士兵圖像後");
     press(kOk);
     press("button_rec1.png");
     look("a question of recording", "錄製");
@@ -441,7 +515,7 @@ TEST_P(LayoutOfPopups, OfABattlesEnd) {
     press(kOk);
     untilPicture(kResult, 10);
     wait(3);
-    look("a result with its video", "");
+    look("a result with its video", "獲得惡名值");
     Settings::shared().useServer(serverUrl());
 
     // A large army, with the bonus of a share, brings back more monsters than a row holds.
@@ -535,7 +609,7 @@ TEST_P(LayoutOfPopups, OfTheStartUp) {
     open<StartMenu>();
     press("button15_1.png");
     press(kSend);
-    look("a fetch's fault", "");
+    look("a fetch's fault", "密碼過短");
     // The repair empties the save, so it comes last.
     open<StartMenu>();
     press("button14_1.png");
@@ -552,15 +626,16 @@ TEST_P(LayoutOfPopups, OfTheStartUp) {
 TEST_P(LayoutOfPopups, OfTheSettingsForms) {
     // The forms are drawn smaller on a short screen.
     const auto onForm = [](float y) { return ui::fromCentre(0, ui::byHeight(y, 0.82f * y)); };
-    for (const auto& [name, fault] :
-         {std::pair{"一二三四五六七八九", "a long name"}, {"!", "a name with a symbol"}}) {
+    for (const auto& [name, fault, complaint] :
+         {std::tuple{"一二三四五六七八九", "a long name", "請不要超過8個字"},
+          {"!", "a name with a symbol", "特殊符號無法使用"}}) {
         open(OtherLayer::scene());
         press("titlebar04_1.png");
         wait(1);
         tap(onForm(96));
         type(name);
         press(kSet);
-        look(fault, "");
+        look(fault, complaint);
     }
 
     test::ScriptedServer wire(serverUrl());
@@ -598,13 +673,13 @@ TEST_P(LayoutOfPopups, OfTheSettingsForms) {
 }
 
 TEST_P(LayoutOfPopups, OfTheSettings) {
-    for (const auto& [topic, popup] :
-         {std::pair{"titlebar03_1.png", "a notice"}, {"titlebar06_1.png", "a hint"}}) {
+    for (const auto& [topic, bar, popup] : {std::tuple{"titlebar03_1.png", "第50號公告", "a notice"},
+                                            {"titlebar06_1.png", "屬性相剋", "a hint"}}) {
         open(OtherLayer::scene());
         press(topic);
         wait(1);
-        press("titlebar.png");
-        look(popup, "");
+        pressText(bar);
+        look(popup, "popupA.png");
     }
     open(OtherLayer::scene());
     press("titlebar04_1.png");
@@ -638,7 +713,7 @@ TEST_P(LayoutOfPopups, OfTheCastle) {
         const draw::Override luck([] { return 0.5f; });
         open(MainGameLayer::scene());
     }
-    look("an offer to share", "");
+    look("an offer to share", "button12_1.png");
 
     // Keeps the castle's offer to share out of the way.
     pref::snsfire1time.set(Common::nowDateStr());
@@ -649,7 +724,7 @@ TEST_P(LayoutOfPopups, OfTheCastle) {
     open(MainGameLayer::scene());
     hold(kFirstThumbnail, 1.5);
     drag({33, engine::windowSize().height - 35}, {160, 300});
-    look("a hammer's question", "");
+    look("a hammer's question", "輕輕一敲");
 }
 
 /// The castle with a hunt's haul to pay out, whose popup leads to the level check, at that notoriety level.
@@ -960,7 +1035,7 @@ TEST_P(LayoutOfPopups, OfTheCharmsEnd) {
 TEST_P(LayoutOfPopups, OfTheReveals) {
     open<MonsterGetLayer>(RecruitRank::C, 8);
     untilPicture("gacha_saiyou.png", 60);
-    look("the list of hires", "");
+    look("the list of hires", "ribbon6.png");
 
     // Only a tall screen has room for the share row under a hire's card.
     if (!GetParam()) {

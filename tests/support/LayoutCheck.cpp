@@ -9,6 +9,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "castle/SelectionArea.h"
 #include "core/FloorPiece.h"
 #include "core/King.h"
 #include "core/MenuSprite.h"
@@ -97,9 +98,9 @@ bool paints(const Node& node) {
     return dynamic_cast<const engine::ColorLayer*>(&node) || dynamic_cast<const engine::NineSlice*>(&node);
 }
 
-/// What the scroll views about the node leave of it, or nothing when they hide it all.
-std::optional<Rect> unclippedPart(const Node& node) {
-    std::optional<Rect> box = drive::stage::shownBox(node);
+/// What the scroll views about the node leave of it, or of that box of it, or nothing when they hide it all.
+std::optional<Rect> unclippedPart(const Node& node, std::optional<Rect> box = {}) {
+    if (!box) box = drive::stage::shownBox(node);
     for (const Node* above = node.parent(); box && above; above = above->parent()) {
         if (above->clipsChildren()) box = intersection(*box, above->worldBox());
     }
@@ -300,24 +301,54 @@ private:
         return {};
     }
 
-    /// Whether the pressable lies wholly under the status bar or the menu bar, drawn above it: a strip that
-    /// has slid away under the bar, which is not meant to be seen.
+    /// Whether the pressable is on a strip that has slid away under its screen's menu bar, drawn above it,
+    /// and lies wholly under that bar, where it is not meant to be seen. Anything else under a bar is in the
+    /// way of the bar's touches.
     bool isPutAway(const Pressable& pressable) const {
+        const Node* strip = pressable.node;
+        while (strip && !dynamic_cast<const SoldierStrip*>(strip) &&
+               !dynamic_cast<const SelectionArea*>(strip)) {
+            strip = strip->parent();
+        }
+        if (!strip) return false;
         const Rect box = pressable.node->worldBox();
         return std::ranges::any_of(order, [&](const Node* bar) {
-            return (dynamic_cast<const StatusSprite*>(bar) || dynamic_cast<const MenuSprite*>(bar)) &&
+            return dynamic_cast<const MenuSprite*>(bar) && bar->parent() == strip->parent() &&
                    rankOf(bar) > rankOf(pressable.node) && lies(box, bar->worldBox());
         });
+    }
+
+    static bool isPiece(const Node& node) {
+        for (const Node* above = &node; above; above = above->parent()) {
+            if (dynamic_cast<const FloorPiece*>(above)) return true;
+        }
+        return false;
+    }
+
+    /// Whether both are pieces on a floor, or parts of them, which the player puts where he likes and which
+    /// walk about: how they stand among each other is no matter of the layout.
+    static bool areOnAFloor(const Node& one, const Node& other) { return isPiece(one) && isPiece(other); }
+
+    /// Whether the node is the hit area of one of the castle's tabs, or its blank face. The tabs hide the
+    /// low half of a piece at the foot of the floor, and the player takes it by what shows above them.
+    static bool isTabArea(const Node& node) {
+        if (!isHitArea(node) && !(node.parent() && isHitArea(*node.parent()))) return false;
+        for (const Node* above = &node; above; above = above->parent()) {
+            if (dynamic_cast<const SelectionArea*>(above)) return true;
+        }
+        return false;
     }
 
     /// Rule one: nothing lies over the centre of what can be pressed, nor takes its touch.
     void checkCover(const Pressable& pressable) {
         const Node& node = *pressable.node;
+        const bool piece = isPiece(node);
         std::string fault;
-        if (const Node* cover = coverOf(pressable)) {
+        if (const Node* cover = coverOf(pressable); cover && !(piece && isTabArea(*cover))) {
             fault = fmt::format("{} is covered at its centre by {}", describe(node), describe(*cover));
         }
-        if (const auto [taker, pressed] = takerOf(pressable); taker) {
+        if (const auto [taker, pressed] = takerOf(pressable);
+            taker && !(piece && pressed && isTabArea(*pressed))) {
             fault +=
                 fmt::format("{} cannot be pressed: a touch on its centre goes to {}",
                             fault.empty() ? describe(node) : ", and", describe(pressed ? *pressed : *taker));
@@ -334,7 +365,8 @@ private:
         const Rect box = node.worldBox();
         for (auto above = order.rbegin(); above != order.rend() && *above != &node; ++above) {
             const Node& other = **above;
-            if (!paints(other) || isWithin(other, node) || isInHeldChart(other)) continue;
+            if (!paints(other) || isWithin(other, node) || isInHeldChart(other) || areOnAFloor(node, other))
+                continue;
             const std::optional<Rect> seen = seenBox(other);
             if (!seen || !seen->contains(pressable.centre) || lies(*seen, box)) continue;
             return &other;
@@ -374,10 +406,14 @@ private:
         std::vector<const Node*> grounds;
         for (auto below = order.begin(); below != order.end() && *below != &node; ++below) {
             const Node& other = **below;
-            if (isWithin(node, other) || isWithin(other, node) || isPopupBetween(other, node)) continue;
+            if (isWithin(node, other) || isWithin(other, node) || isPopupBetween(other, node) ||
+                areOnAFloor(node, other))
+                continue;
             const bool popup = isPopup(other) && !isWithin(node, popupOf(other));
             const bool label = dynamic_cast<const Label*>(&other) && paints(other) && !isMoving(other);
-            const Pressable* lower = pressableOf(other);
+            // A piece on the floor stands where the player puts it: the placement check keeps its middle
+            // clear, and what lies on its edges leaves it to be taken.
+            const Pressable* lower = isPiece(other) ? nullptr : pressableOf(other);
             if (!popup && !label && (!lower || isBehindAPopup(*lower))) continue;
             const Node& ground = popup ? *frameOf(other) : other;
             const std::optional<Rect> seen = popup ? ground.worldBox() : seenBox(ground);
@@ -415,20 +451,59 @@ private:
         return nullptr;
     }
 
+    static bool isInAScrollView(const Node& node) {
+        for (const Node* above = node.parent(); above; above = above->parent()) {
+            if (above->clipsChildren()) return true;
+        }
+        return false;
+    }
+
     /// Rule two: a label stays in the window and in what holds it.
     void checkRoom(const Label& label) {
         // A line of narration crawls up through the window, and a caption slides in: both are judged where
         // they come to rest.
         if (isMoving(label)) return;
-        // What a scroll view cuts off is meant to be seen by scrolling.
+        // What a scroll view cuts off, or holds beyond the window, is meant to be seen by scrolling.
         const std::optional<Rect> box = unclippedPart(label);
-        if (!box || !intersection(*box, {{}, engine::windowSize()})) return;
+        if (!box || (!intersection(*box, {{}, engine::windowSize()}) && isInAScrollView(label))) return;
         if (!lies(*box, {{}, engine::windowSize()})) {
             found.push_back(fmt::format("{} runs out of the window", describe(label)));
         }
         const Node* holder = holderOf(label);
         if (holder && holder->isShown() && !lies(*box, holder->worldBox())) {
             found.push_back(fmt::format("{} runs out of {}", describe(label), describe(*holder)));
+        }
+    }
+
+    /// Whether the button is a card's close button, which hangs under the middle of the card, on the
+    /// shaded menu bar.
+    static bool isCloseUnder(const Node& button, const Rect& card) {
+        const Rect box = boxOf(button);
+        return nameOf(button) == "button09_1.png" && box.top() <= card.bottom() + kSlack &&
+               box.left() >= card.left() && box.right() <= card.right();
+    }
+
+    /// Rule two, for a popup: its frame stays in the window, and its buttons stay in the window and
+    /// against the frame that they belong to, on it or reaching onto it, where the player looks for them.
+    /// A button may stand off the window only where a scroll view hides it.
+    void checkPopupRoom(const Node& popup, const Node* frame, bool backdrop) {
+        const Rect window{{}, engine::windowSize()};
+        const bool framed = frame && frame->isShown();
+        if (framed && !lies(frame->worldBox(), window))
+            found.push_back(fmt::format("a popup's {} runs out of the window", describe(*frame)));
+        for (const Node* part : order) {
+            const auto* item = dynamic_cast<const engine::MenuItem*>(part);
+            if (!item || !item->normalLook() || !paints(*item->normalLook()) || !isWithin(*part, popup) ||
+                (backdrop && isInPictureOn(*part, popup)))
+                continue;
+            const std::optional<Rect> box = unclippedPart(*part, boxOf(*part));
+            if (!box) continue;
+            if (!lies(*box, window)) {
+                found.push_back(fmt::format("a popup's {} runs out of the window", describe(*part)));
+            } else if (framed && !overlaps(*box, frame->worldBox()) &&
+                       !isCloseUnder(*part, frame->worldBox())) {
+                found.push_back(fmt::format("a popup's {} stands off {}", describe(*part), describe(*frame)));
+            }
         }
     }
 
@@ -482,6 +557,7 @@ private:
                 if (dynamic_cast<const engine::MenuItem*>(part) && pressableOf(*part))
                     buttons.push_back(part);
             }
+            checkPopupRoom(*node, frame, backdrop);
             for (const Node* bar : bars) {
                 std::string list;
                 const auto add = [&](const Node& part) {

@@ -11,6 +11,7 @@ namespace vexhold::test {
 ///   of it nor a popup in front of it, whose touch another layer takes, or that lies on a text, another such
 ///   thing or a popup that it is not part of;
 /// - a label that runs out of the frame, bar or button holding it, or out of the window;
+/// - a popup whose frame runs out of the window, or a button of it that does or that stands off its frame;
 /// - a popup whose frame or buttons run onto the status bar or the menu bar while those take touches.
 /// Each sentence names the pictures or texts and their boxes, as x, y, width and height in points.
 std::vector<std::string> layoutFaults();

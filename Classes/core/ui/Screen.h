@@ -22,6 +22,9 @@ inline float byHeight(float onTall, float onShort) {
     return isTall() ? onTall : onShort;
 }
 
+/// How much smaller a frame is drawn where it is too tall for the room that a short screen has for it.
+inline constexpr float kShortScreenFrameScale = 0.82f;
+
 /// A place in the window, by its offset from the centre.
 engine::Point fromCentre(double x, double y);
 /// Where a view's back button goes, under the left end of the status bar.

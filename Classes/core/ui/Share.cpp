@@ -58,6 +58,13 @@ void savePicture(Node& screen, int noticeTag, std::function<void()> onClose, std
     // A popup's share row stands higher on a short screen.
     const Point place = at.value_or(fromCentre(0, byHeight(20, 52)));
     const auto notice = Popup::plain(Frame::A, screen, {.at = place, .z = 104, .tag = noticeTag});
+    // Above a button of a short screen there is no room for all of the frame: it is drawn smaller, with its
+    // lower edge where it was, clear of the button.
+    const float half = notice.size().height / 2;
+    if (place.y + half > windowSize().height) {
+        notice.node().setScale(kShortScreenFrameScale);
+        notice.node().setPosition({place.x, place.y - half * (1 - kShortScreenFrameScale)});
+    }
     notice.text("圖像的保存完畢", bold(18, kRustRed), {0, 20});
     // Ahead of the share buttons.
     notice.button(kClose, notice.aboveBottom(40), std::move(onClose), kPopupExtraPriority);
