@@ -42,11 +42,19 @@ std::vector<EnemyKind> heroesForSale(HeroFilter filter) {
     return kinds;
 }
 
-bool payForSoldiers() {
-    GuardedWrite guard(Guard::UserInfo);
-    if (pref::point.get() < kPrice) return false;
+/// Pays for the soldiers and enlists them, in one deed. None when the gold does not reach.
+std::vector<int> buySoldiers(const std::vector<EnemyKind>& candidates) {
+    const GuardedWrite guard(Guard::UserInfo);
+    if (pref::point.get() < kPrice) return {};
     pref::point.add(-kPrice);
-    return true;
+    std::vector<int> bought;
+    for (int i = 0; i < kSoldiersBought; ++i) {
+        const EnemyKind& kind = candidates[draw::below(static_cast<int>(candidates.size()))];
+        DB::regBrainwashList(kind.enemyno, kind.hp);
+        bought.push_back(kind.enemyno);
+    }
+    DB::delBrainwashOverList();
+    return bought;
 }
 
 }  // namespace
@@ -138,17 +146,11 @@ void AttackLayer::pushBrainWashOKBtn(HeroFilter filter) {
     removeChildByTag(kBuyTag);
     const auto candidates = heroesForSale(filter);
     if (candidates.empty()) return showPurchase({});
-    if (!payForSoldiers()) return;
+    const std::vector<int> bought = buySoldiers(candidates);
+    // A purchase that could not be saved is put back, and the failure's popup says so.
+    if (bought.empty() || !GuardedWrite::lastLanded()) return;
     notifications::post(kMyStatus);
-
-    std::vector<int> bought;
-    for (int i = 0; i < kSoldiersBought; ++i) {
-        const EnemyKind& kind = candidates[draw::below(static_cast<int>(candidates.size()))];
-        DB::regBrainwashList(kind.enemyno, kind.hp);
-        bought.push_back(kind.enemyno);
-    }
     showPurchase(bought);
-    DB::delBrainwashOverList();
 }
 
 void AttackLayer::showPurchase(const std::vector<int>& bought) {

@@ -49,8 +49,8 @@ Admission admission() {
 
 void setFeeAside(const Admission& admission) {
     GuardedWrite guard(Guard::UserInfo);
-    if (admission.free) return;
-    pref::deposit.set(admission.fee);
+    // Nothing that an earlier battle, never begun, set aside is carried over.
+    pref::deposit.set(admission.free ? 0 : admission.fee);
     engine::notifications::post(kMyStatus);
 }
 

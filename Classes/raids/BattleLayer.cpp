@@ -172,13 +172,14 @@ void BattleLayer::confirmStart() {
 
 void BattleLayer::pushBattleStart() {
     {
-        GuardedWrite guard(Guard::UserInfo);
-        charge(pref::deposit.get());
+        GuardedWrite guard({Guard::UserInfo, Guard::Param});
+        // A revenge is free, and keeps the day's free battle. Whatever a battle that never began set aside
+        // is not owed.
+        if (opponent.isRevenge == 0) {
+            charge(pref::deposit.get());
+            pref::battlelogin.set(Common::nowDateStr());
+        }
         pref::deposit.set(0);
-    }
-    if (opponent.isRevenge == 0) {
-        GuardedWrite guard(Guard::Param);
-        pref::battlelogin.set(Common::nowDateStr());
     }
     startFight(10, 80);
 }
@@ -200,11 +201,11 @@ void BattleLayer::pushNextBtn() {
     {
         GuardedWrite guard(Guard::UserInfo);
         charge(nextOpponentFee());
+        sendSoldiersHome();
+        DB::delBrainwashListALL(army.marker);
     }
     notifications::post(kMyStatus);
     deployOpen = false;
-    sendSoldiersHome();
-    DB::delBrainwashListALL(army.marker);
     findOpponent(opponent.worldno);
 }
 

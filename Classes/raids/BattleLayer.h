@@ -61,7 +61,8 @@ private:
     void finish();
     void runStep(void (BattleLayer::*next)(), float delay);
     void retry(ErrorKind kind) override;
-    std::optional<std::string> prepareReport();
+    /// The values that both uploads begin with.
+    std::string reportValues() const;
     void send_battleData();
     void send_worldbattleData();
     void send_battleDataCB(const Reply& reply);
@@ -73,7 +74,9 @@ private:
     // The result and the recording (BattleLayerResult.cpp)
     bool isWon() const { return record.isDead != 0; }
     void BattleFinView();
-    void giveHammer(const ui::Popup& popup) const;
+    /// Stores the record, with its entry in the action history.
+    void storeRecord();
+    void showHammer(const ui::Popup& popup, int itemno) const;
     void addResultButtons(const ui::Popup& popup);
     void pushBattleFinBtn();
     void pushSNSBtn(ui::ShareApp app) const;
@@ -93,7 +96,7 @@ private:
     /// Over the whole castle, as it stood at the start.
     int special8Count = 0;
 
-    /// The running totals of both sides; `no` is set once the record is stored.
+    /// The running totals of both sides; `no` is set once the record is stored with the result.
     AttackRecord record;
     /// Soldiers that fell; those caught by traps are counted in the record.
     int defeated = 0;

@@ -1,7 +1,6 @@
 // How a battle ends, and what the server is told about it.
 
 #include "core/Common.h"
-#include "core/DB.h"
 #include "core/ui/Ui.h"
 #include "raids/BattleLayer.h"
 
@@ -14,7 +13,6 @@ constexpr int kWorldBattleMode = 25;
 
 constexpr ErrorNumbers kUploadErrors{.failed = 301, .refused = 302};
 constexpr ErrorNumbers kEventErrors{.failed = 302, .refused = 303};
-constexpr int kNoRecordError = 303;
 
 bool isEventRunning() {
     return pref::eventno.get() != 0 && !Common::isAhead(pref::eventStartDate.get()) &&
@@ -51,9 +49,9 @@ void BattleLayer::kingDead() {
 }
 
 void BattleLayer::finish() {
-    // At once, or a player who gives up on a failing report would lose them.
+    // At once, or a player who gives up on a failing report would lose them. The record waits for the
+    // result, with which it lands.
     sendSoldiersHome();
-    record.no = DB::regAggressionRecode(record);
     myHttpReqStart();
     runStep(isOwnWorld() ? &BattleLayer::send_battleData : &BattleLayer::send_worldbattleData, 2);
 }
@@ -64,37 +62,23 @@ void BattleLayer::runStep(void (BattleLayer::*next)(), float delay) {
 }
 
 void BattleLayer::retry(ErrorKind) {
-    // Only a save that could not be written leaves the battle without a record.
-    if (record.no == 0) record.no = DB::regAggressionRecode(record);
     myHttpReqStart();
     (this->*step)();
 }
 
-/// Enters the stored record in the action history, and gives the values that both uploads begin with.
-std::optional<std::string> BattleLayer::prepareReport() {
-    const auto stored = DB::getAggressionRecode(record.no);
-    if (!stored) {
-        engine::log("send_battleData error!!");
-        ErrPop(ErrorKind::Communication, kNoRecordError);
-        return std::nullopt;
-    }
-    DB::regActionHistory(HistoryType::Attack, stored->no, stored->date);
-    return api::list(api::credentials(), stored->battle_uno, stored->battle_point, stored->battle_exp,
-                     stored->isDead, stored->battle_enemynum);
+std::string BattleLayer::reportValues() const {
+    return api::list(api::credentials(), record.battle_uno, record.battle_point, record.battle_exp,
+                     record.isDead, record.battle_enemynum);
 }
 
 void BattleLayer::send_battleData() {
-    const auto values = prepareReport();
-    if (!values) return;
-    api::Request request = api::request(kBattleMode, Common::urlencode(*values));
+    api::Request request = api::request(kBattleMode, Common::urlencode(reportValues()));
     request.tag = "mode 5";
     send(std::move(request), &BattleLayer::send_battleDataCB, kUploadErrors);
 }
 
 void BattleLayer::send_worldbattleData() {
-    const auto values = prepareReport();
-    if (!values) return;
-    const std::string withWorlds = api::list(*values, record.worldno, Common::getWorldno());
+    const std::string withWorlds = api::list(reportValues(), record.worldno, Common::getWorldno());
     send(api::request(kWorldBattleMode, Common::urlencode(withWorlds)), &BattleLayer::send_battleDataCB,
          kUploadErrors);
 }

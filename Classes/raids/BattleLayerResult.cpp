@@ -26,21 +26,27 @@ Point BattleLayer::recordButtonPlace() const {
 }
 
 void BattleLayer::BattleFinView() {
-    DB::delBrainwashListALL(army.marker);
+    // Drawn in a lost battle too, which wins none.
+    const auto drawn = raid::drawHammer(pref::flagitious.get(), opponent.flagitious);
+    const int hammer = isWon() ? drawn.value_or(0) : 0;
     {
+        // The record, the fallen, the gains and the hammer, as one deed.
         GuardedWrite guard(Guard::BattleInfo);
+        storeRecord();
+        DB::delBrainwashListALL(army.marker);
         pref::stockexp.add(record.getexp);
         pref::stockpoint.add(record.getpoint);
         pref::isBattle.set(true);
         // The two counters are named from the defenders' side.
         (isWon() ? pref::battlelosecnt : pref::battlewincnt).add(1);
+        if (hammer != 0) DB::regHammerData(hammer);
     }
 
     // Its buttons would go on working, unseen, behind the result.
     removeChildByTag(kRecordDialogTag);
     const auto popup = ui::Popup::plain(Frame::B, ui::backdrop(*this, {.z = 100, .tag = kResultTag}));
     popup.picture("ribbon3.png", {0, 150});
-    giveHammer(popup);
+    if (hammer != 0) showHammer(popup, hammer);
 
     // Everything below the title stands higher than it might, so that OK fits inside the frame under the row
     // of share buttons, and clear of the menu bar on a short screen.
@@ -61,11 +67,15 @@ void BattleLayer::BattleFinView() {
     scheduleOnce(&BattleLayer::battleRecStopUpdate, 2);
 }
 
-void BattleLayer::giveHammer(const ui::Popup& popup) const {
-    const auto itemno = raid::drawHammer(pref::flagitious.get(), opponent.flagitious);
-    if (!itemno || !isWon()) return;
-    DB::regHammerData(*itemno);
-    const auto hammer = Hammer::create(*itemno);
+void BattleLayer::storeRecord() {
+    record.no = DB::regAggressionRecode(record);
+    if (const auto stored = DB::getAggressionRecode(record.no)) {
+        DB::regActionHistory(HistoryType::Attack, stored->no, stored->date);
+    }
+}
+
+void BattleLayer::showHammer(const ui::Popup& popup, int itemno) const {
+    const auto hammer = Hammer::create(itemno);
     if (!hammer) return;
     popup.add(hammer, {0, 44}).setScale(0.4f);
     hammer->runAction(act::spawn({act::scaleTo(2, 1), act::rotateBy(2, 5 * 360), act::moveBy(2, {60, 0})}));

@@ -178,14 +178,15 @@ void HeadHuntLayer::headHuntFin() {
 }
 
 void HeadHuntLayer::headHuntFinView() {
-    sendSoldiersHome();
-    const std::vector<int> won = giveWonMonsters();
-    DB::delBrainwashListALL(huntNo);
-
     const raid::Gains banked{raid::afterWages(total.gold, startSoldiers),
                              raid::afterWages(total.exp, startSoldiers)};
+    std::vector<int> won;
     {
+        // The survivors, the fallen, the monsters won and the gains, as one deed.
         GuardedWrite guard(Guard::BattleInfo);
+        sendSoldiersHome();
+        won = giveWonMonsters();
+        DB::delBrainwashListALL(huntNo);
         pref::stockexp.add(banked.exp);
         pref::stockpoint.add(banked.gold);
         pref::isHunt.set(true);

@@ -235,8 +235,9 @@ void RaidLayer::sendSoldiersHome() {
     clearHeroes();
 }
 
-void RaidLayer::heroFell(const Enemy& soldier, HeroFall) {
-    DB::delBrainwashList(soldier.listNo);
+void RaidLayer::heroFell(const Enemy&, HeroFall) {
+    // The fallen keep the raid's marker, and are struck off with its result: a raid killed before it ends
+    // loses none of them.
 }
 
 void RaidLayer::heroLeft(const Enemy& soldier) {

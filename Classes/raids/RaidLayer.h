@@ -12,7 +12,8 @@ namespace vexhold {
 /// What a battle and a hunt have in common. The player first sends soldiers from the strip onto the bottom
 /// floor, then confirms the attack, and from then on only watches them fight against the clock. A soldier
 /// that is out carries the raid's marker in the save: it comes home by surviving, and is lost with the raid
-/// if the player leaves early.
+/// if the player leaves early. One that falls keeps the marker until the raid's result strikes it off, and
+/// the next start brings home those of a raid that was killed.
 class RaidLayer : public CombatLayer {
 public:
     bool onTouchBegan(const engine::Touch& touch) override;

@@ -198,6 +198,7 @@ void LoadingLayer::changeScene() {
     startCastleSounds();
     requestBannerOnce();
     upkeep::clampGoldAndExperience();
+    upkeep::callOffRaids();
     if (dataUpgraded) upkeep::refreshMonsterTraits();
     unloadSheetsForCastle();
 

@@ -124,6 +124,12 @@ void clampGoldAndExperience() {
     }
 }
 
+void callOffRaids() {
+    const GuardedWrite guard(Guard::UserInfo);
+    DB::refreshBrainwashList(0);
+    pref::deposit.set(0);
+}
+
 void clearCastle() {
     DB::delBrainwashOverList();
     DB::delEnemyAllData();

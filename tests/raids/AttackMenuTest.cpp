@@ -240,6 +240,10 @@ TEST_F(AttackMenu, ABattleNeedsTheLessonSoldiersAndTheFee) {
         press(c.startable ? kNo : kClose);
     }
     EXPECT_EQ(pref::deposit.get(), 0);
+    // Left by a paid battle that never began.
+    pref::deposit.set(1500);
+    raid::setFeeAside({.free = true, .fee = 1500, .startable = true});
+    EXPECT_EQ(pref::deposit.get(), 0) << "a free battle owes nothing";
 }
 
 TEST_F(AttackMenu, OnlyAnotherPlayersIdIsSearchedFor) {

@@ -144,9 +144,9 @@ TEST_F(Battle, ATimeOutEndsItOnceAndSavesTheSurvivorsAtOnce) {
     wait(5);
     leave();
     EXPECT_EQ(wire.steps(), "10");
-    EXPECT_EQ(DB::getAggressionRecodeCnt(true), 1);
-    EXPECT_EQ(DB::getAggressionRecodeCnt(false), 0);
     EXPECT_EQ(soldiers(SoldierGroup::Reserve), 3);
+    // The record lands with the gains, and a report that never got through has neither.
+    EXPECT_EQ(DB::getAggressionRecodeCnt(true) + DB::getAggressionRecodeCnt(false), 0);
     EXPECT_EQ(pref::stockpoint.get(), 0);
 }
 
@@ -201,10 +201,16 @@ TEST_F(Battle, FeesTakeAtMostTheGoldHeld) {
     EXPECT_EQ(pref::point.get(), 0);
     EXPECT_EQ(soldiers(SoldierGroup::Reserve), 3);
 
+    {
+        GuardedWrite guard(Guard::UserInfo);
+        pref::point.set(50);
+    }
+    // Left over from a battle that never began.
     pref::deposit.set(30);
     rival.isRevenge = 1;
     march();
-    EXPECT_EQ(pref::point.get(), 0);
+    EXPECT_EQ(pref::point.get(), 50) << "a revenge is free";
+    EXPECT_EQ(pref::deposit.get(), 0);
     EXPECT_EQ(pref::battlelogin.get(), "") << "a revenge keeps the day's free battle";
     leave();
     EXPECT_EQ(soldiers(SoldierGroup::All), 0) << "soldiers left in the field are lost";
