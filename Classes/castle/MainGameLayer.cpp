@@ -143,7 +143,9 @@ void MainGameLayer::update(float) {
 void MainGameLayer::onBackKey() {
     if (child(CastleTag::Quit)) return;
     // A popup over the castle may be holding the battle, or part of it, until its own button.
-    const Clock found = clock();
+    Clock found = clock();
+    // A king who is down gets the fight back at his revival, which waits for the dialog.
+    if (king->dead) found.fight = !paused;
     stopTimers();
     const auto popup = ui::Popup::framed(Frame::A, *this, {.z = kQuitZ, .tag = CastleTag::Quit});
     child<Layer>(CastleTag::Quit)->setTouchPriority(kQuitPriority);

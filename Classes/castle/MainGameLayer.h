@@ -81,7 +81,7 @@ private:
     /// Starts the timers again, unless the area is open.
     void resumeBattle();
     static void keyBackOKBtn();
-    /// Gives the battle clock back as the dialog found it.
+    /// Gives the battle clock back as the dialog found it, with the fight that a revival under it held back.
     void keyBackNGBtn(Clock found);
 
     // Floors, waves, and what the fight means for the save (MainGameLayerFloors.cpp, MainGameLayerWaves.cpp)

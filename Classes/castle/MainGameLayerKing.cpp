@@ -91,7 +91,8 @@ void MainGameLayer::kingRestart() {
     if (pref::isSound.get()) Common::soundBGMresume();
     king->dead = king->panic = false;
     king->kingMove(1);
-    resumeBattle();
+    // Under the quit dialog the fight starts when the dialog is cancelled.
+    if (!child(CastleTag::Quit)) resumeBattle();
 }
 
 void MainGameLayer::InfotelopLayer() {

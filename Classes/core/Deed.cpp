@@ -5,6 +5,7 @@
 
 #include "core/DB.h"
 #include "core/Pref.h"
+#include "engine/system/Files.h"
 #include "engine/system/Log.h"
 #include "engine/system/Preferences.h"
 
@@ -87,6 +88,8 @@ sql::Connection playerFile() {
 }
 
 void finishInterrupted() {
+    // Opening a file that is not there would make an empty one.
+    if (!engine::files::exists(engine::files::writablePath(db_file_name))) return;
     sql::Connection file(db_file_name);
     const auto pending =
         file.all<Pending>("SELECT key, value FROM pending_preferences WHERE deed > ?", pref::deedno.get());

@@ -48,9 +48,11 @@ bool storeAttack(const Reply& reply, int mode) {
                             .battle_enemynum = std::clamp(reply.integer(7), 0, kMostCaptured),
                             .battle_worldno = foreign ? reply.integer(8) : Common::getWorldno(),
                             .battle_messageno = foreign ? reply.integer(9) : 0};
+    // The record and the note that it waits for the castle are one deed: a record without the note would
+    // never be settled, and the server does not tell it again.
+    const GuardedWrite guard(Guard::BattleInfo);
     const int recordNo = DB::regBattleRecode(attack);
     if (recordNo != 0) DB::regActionHistory(HistoryType::Attacked, recordNo, attack.date);
-    const GuardedWrite guard(Guard::BattleInfo);
     pref::battlelistno.set(recordNo);
     return true;
 }

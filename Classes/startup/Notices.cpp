@@ -103,7 +103,9 @@ void addPopup(engine::Node& screen, const Notice& notice, PopupHandlers handlers
 }
 
 void take(int infono, Cleaning cleaning) {
-    // The server repeats a notice until it hears that it was read, and that report can fail.
+    // The server repeats a notice until it hears that it was read, and that report can fail. The gift and
+    // the mark that it was taken are one deed, so that no kill can have it given twice or lost.
+    const GuardedWrite guard({Guard::UserInfo, Guard::Param});
     const auto notice = DB::getInfoData(infono);
     if (notice && !notice->isCheck && apply(*notice, cleaning)) DB::setInfoCheck(notice->infono);
 }

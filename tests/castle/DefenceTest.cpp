@@ -280,6 +280,17 @@ TEST_F(Defence, TheBackKeyPausesAndAsksBeforeQuitting) {
     EXPECT_EQ(screen(), "");
 }
 
+TEST_F(Defence, ARevivalUnderTheQuitDialogWaitsForItToBeCancelled) {
+    beginAt(1);
+    letTheKingFall();
+    back();
+    wait(62);
+    ASSERT_FALSE(showsPicture("king01_5.png"));  // he is up
+    EXPECT_FALSE(castle().isFighting());
+    press(kNo);
+    EXPECT_TRUE(castle().isFighting());
+}
+
 TEST_F(Defence, OneVisitInFiveAsksForAReviewInsteadOfBeingCounted) {
     beginAt(10);
     FakeHost host;

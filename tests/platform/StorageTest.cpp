@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <csignal>
 #include <filesystem>
@@ -46,16 +47,24 @@ TEST_F(Preferences, EveryUnreadableStoreIsSetAside) {
     prefs::flush();
     const std::string whole = *files::read(store);
     const std::string cutShort = whole.substr(0, whole.rfind("end"));
+    std::string keyless = whole;
+    keyless.insert(keyless.rfind("end"), "point 2\n");
+    std::string cutShortOfReturns = cutShort + "\n\n";
+    std::ranges::replace(cutShortOfReturns, '\n', '\r');
 
-    for (const std::string& damaged : {cutShort, "garbage"s}) {
-        files::write(store, damaged);
+    const std::string damaged[] = {cutShort, "garbage", keyless, cutShortOfReturns,
+                                   "\xEF\xBB\xBF" + cutShort};
+    for (const std::string& text : damaged) {
+        files::write(store, text);
         prefs::reload();
         EXPECT_FALSE(prefs::contains("point"));
         prefs::setInt("point", 1);
         EXPECT_TRUE(prefs::flush());
     }
-    EXPECT_EQ(files::read(store + ".damaged"), cutShort);
-    EXPECT_EQ(files::read(store + ".damaged2"), "garbage");
+    EXPECT_EQ(files::read(store + ".damaged"), damaged[0]);
+    for (std::size_t copy = 2; copy <= std::size(damaged); ++copy) {
+        EXPECT_EQ(files::read(store + ".damaged" + std::to_string(copy)), damaged[copy - 1]);
+    }
 }
 
 TEST_F(Preferences, AStoreCopiedWithCarriageReturnsReadsTheSame) {
@@ -71,6 +80,45 @@ TEST_F(Preferences, AStoreCopiedWithCarriageReturnsReadsTheSame) {
         files::write(store, text);
         prefs::reload();
         EXPECT_EQ(prefs::getString("name"), returns);
+    }
+    EXPECT_FALSE(files::exists(store + ".damaged"));
+}
+
+TEST_F(Preferences, AStoreThatAnEditorTouchedReadsTheSame) {
+    prefs::setString("name", "魔王");
+    prefs::setInt("point", 1000);
+    prefs::flush();
+    const std::string ours = *files::read(store);
+    const auto endedIn = [&ours](std::string_view end) {
+        std::string text;
+        for (const char c : ours) {
+            if (c == '\n') {
+                text.append(end);
+            } else {
+                text.push_back(c);
+            }
+        }
+        return text;
+    };
+    const std::string returns = endedIn("\r\n");
+    std::string mixed = returns;
+    mixed.erase(mixed.find("\r\npoint"), 1);
+
+    const std::pair<const char*, std::string> cases[] = {
+        {"a blank line after the end", ours + "\n"},
+        {"spaces after the end, and white lines", ours.substr(0, ours.size() - 1) + "  \n \t\n\n"},
+        {"a byte order mark", "\xEF\xBB\xBF" + ours},
+        {"CR alone", endedIn("\r")},
+        {"CR LF that lost its last LF", returns.substr(0, returns.size() - 1)},
+        {"CR LF with a line in LF alone", mixed},
+        {"CR LF with a white line after the end", returns + " \r\n"},
+    };
+    for (const auto& [variant, text] : cases) {
+        SCOPED_TRACE(variant);
+        files::write(store, text);
+        prefs::reload();
+        EXPECT_EQ(prefs::getString("name"), "魔王");
+        EXPECT_EQ(prefs::getString("point"), "1000");
     }
     EXPECT_FALSE(files::exists(store + ".damaged"));
 }

@@ -41,6 +41,7 @@ constexpr std::pair<const char*, const char*> kCountedRows[] = {
     {"raid records", "SELECT count(*) FROM aggression_recode"},
     {"defence records", "SELECT count(*) FROM battle_recode"},
     {"revenges", "SELECT count(*) FROM battle_recode WHERE isRevenge != 0"},
+    {"notices read", "SELECT count(*) FROM info_data WHERE isCheck != 0"},
 };
 
 /// What the victim tells the test, in memory that they share.
@@ -125,7 +126,9 @@ int Deeds::sweep(std::string_view what, const Deed& deed) {
     replaceFolder(dataFolder("after"), dataFolder());
     const Ledger before = ledgerAt(dataFolder("before"));
     const Ledger after = ledgerAt(dataFolder("after"));
-    EXPECT_NE(before, after) << what << " changed nothing: " << before.describe();
+    if (!deed.nextStartRepeatsIt) {
+        EXPECT_FALSE(before == after) << what << " changed nothing: " << before.describe();
+    }
     int swept = 0;
     for (long fatalStep = 1; fatalStep <= steps && !HasFailure(); ++fatalStep) {
         SCOPED_TRACE(fmt::format("{} killed at write {} of {}", what, fatalStep, steps));

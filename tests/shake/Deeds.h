@@ -31,6 +31,9 @@ protected:
         std::function<void()> reach;
         /// The deed, up to the frame in which it has all been written.
         std::function<void()> act;
+        /// Whether a start before the deed offers it again and the way to the castle takes it, as with a
+        /// notice that the server sends until it hears that it was read. Then before and after agree.
+        bool nextStartRepeatsIt = false;
     };
 
     /// Sweeps every write of the deed, and says how many there were. The save must be installed.

@@ -3,6 +3,7 @@
 #include "core/DB.h"
 #include "core/GuardedWrite.h"
 #include "core/Pref.h"
+#include "server/Database.h"
 #include "shake/Deeds.h"
 #include "support/ReadOnly.h"
 
@@ -46,6 +47,27 @@ TEST_F(Deeds, ThatCannotBeWrittenTakeNothingAndSaySo) {
     until("MainGameLayer");
     EXPECT_EQ(pref::point.get(), kPrice);
     EXPECT_EQ(DB::getMonsListALLData().size(), monsters);
+}
+
+TEST_F(Deeds, ANoticesGiftIsTakenOnce) {
+    install(Progress::Middle, [this] {
+        server::Database operators(folderOfServer() + "/server.db", server::Database::Access::ReadWrite);
+        operators.transact([&] {
+            operators.run(
+                "INSERT INTO notices (kind, value, title, message) VALUES ('point', 500, '謝禮', '請收下')");
+        });
+    });
+    sweep("a notice's gift", {.reach =
+                                  [this] {
+                                      startUp();
+                                      untilText("請收下");
+                                  },
+                              .act =
+                                  [this] {
+                                      press(kOk);
+                                      until("MainGameLayer");
+                                  },
+                              .nextStartRepeatsIt = true});
 }
 
 }  // namespace

@@ -53,20 +53,57 @@ std::string unescape(std::string_view escaped) {
     return text;
 }
 
+// A store of ours ends its lines in LF, and a CR before one is the value's. A store that was copied through
+// another system may end them in CR LF, with some in LF alone where it was edited since, or in CR alone. The
+// header's own end tells which: only in such a copy is a CR taken for part of a line end.
+enum class LineEnds { Lf, CrLf, Cr };
+
+struct Line {
+    std::string_view text;
+    /// Where the next line starts.
+    std::size_t next;
+};
+
+/// The line at the start of the text, or none when the text stops before its end.
+std::optional<Line> firstLine(std::string_view text, LineEnds ends) {
+    const std::size_t end = text.find_first_of(ends == LineEnds::Cr ? "\r\n" : "\n");
+    if (end == std::string_view::npos) return std::nullopt;
+    if (ends == LineEnds::Cr) {
+        return Line{text.substr(0, end), text.substr(end).starts_with("\r\n") ? end + 2 : end + 1};
+    }
+    const bool returned = ends == LineEnds::CrLf && end > 0 && text[end - 1] == '\r';
+    return Line{text.substr(0, returned ? end - 1 : end), end + 1};
+}
+
+/// Whether the rest of the file is the footer, which an editor may have followed with spaces and with blank
+/// or white lines.
+bool isFooter(std::string_view text) {
+    if (!text.starts_with(kFooter)) return false;
+    text.remove_prefix(kFooter.size());
+    const std::size_t end = std::min(text.find_first_of("\r\n"), text.size());
+    return text.substr(0, end).find_first_not_of(' ') == std::string_view::npos &&
+           text.substr(end).find_first_not_of(" \t\r\n") == std::string_view::npos;
+}
+
 std::optional<Values> parse(std::string_view text) {
-    // A store that was copied through another system may end its lines in CR LF, and may have lost its last
-    // line end. The header tells which ends the file has, so that a CR inside a value stays the player's.
-    const std::string_view lineEnd = text.starts_with(std::string(kHeader) + "\r\n") ? "\r\n" : "\n";
-    const auto ended = [lineEnd](std::string_view line) { return std::string(line).append(lineEnd); };
-    if (!text.starts_with(ended(kHeader))) return std::nullopt;
-    text.remove_prefix(kHeader.size() + lineEnd.size());
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    if (!text.starts_with(kHeader)) return std::nullopt;
+    text.remove_prefix(kHeader.size());
+    const LineEnds ends = text.starts_with("\r\n") ? LineEnds::CrLf
+                          : text.starts_with('\r') ? LineEnds::Cr
+                                                   : LineEnds::Lf;
+    const auto header = firstLine(text, ends);
+    if (!header || !header->text.empty()) return std::nullopt;
+    text.remove_prefix(header->next);
     Values values;
-    while (text != kFooter && text != ended(kFooter)) {
-        const std::size_t tab = text.find('\t');
-        const std::size_t end = text.find(lineEnd);
-        if (end == std::string_view::npos || tab > end) return std::nullopt;
-        values[unescape(text.substr(0, tab))] = unescape(text.substr(tab + 1, end - tab - 1));
-        text.remove_prefix(end + lineEnd.size());
+    while (!isFooter(text)) {
+        const auto line = firstLine(text, ends);
+        if (!line) return std::nullopt;
+        const std::size_t tab = line->text.find('\t');
+        if (tab == std::string_view::npos) return std::nullopt;
+        values[unescape(line->text.substr(0, tab))] = unescape(line->text.substr(tab + 1));
+        text.remove_prefix(line->next);
     }
     return values;
 }
