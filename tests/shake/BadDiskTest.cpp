@@ -75,11 +75,19 @@ protected:
         stop();
     }
 
-    /// What the next start will take from the files of the closed game, a deed that was cut short finished.
-    Ledger ledgerOfFiles() {
+    /// Expects the next start to take one of the ledgers seen from the files of the closed game, with a deed
+    /// that was cut short finished. A journal that the bad disk kept the game from undoing hides the database
+    /// from a reader, and its figures could not be seen then: any will do.
+    void expectOneOf(std::vector<Ledger> seen, std::string_view when) {
         engine::files::setWritableDirectory(dataFolder());
         deed::finishInterrupted();
-        return Ledger::read();
+        const Ledger found = Ledger::read();
+        for (Ledger& ledger : seen) {
+            for (auto& [name, value] : ledger.figures) {
+                if (value == Ledger::kUnread) value = found.figures.at(name);
+            }
+        }
+        EXPECT_TRUE(found.isAmong(seen)) << when;
     }
 
     void expectToPlayOn() {
@@ -121,11 +129,11 @@ TEST_P(BadDisk, InPlayLeavesTheSaveUsable) {
                 draw();
             }
             stop();
-            EXPECT_TRUE(ledgerOfFiles().isAmong(seen)) << "when the game closed";
+            expectOneOf(seen, "when the game closed");
             tryToLaunchAndPlay(20);
         }
         watchFrames({});
-        EXPECT_TRUE(ledgerOfFiles().isAmong(seen)) << "after a launch on the bad disk";
+        expectOneOf(seen, "after a launch on the bad disk");
         expectToPlayOn();
         EXPECT_EQ(pref::uid.get(), uid);
         EXPECT_FALSE(DB::getMonsListALLData().empty());

@@ -48,6 +48,7 @@ struct Gains {
 /// What the victim tells the test, in memory that they share.
 struct Testimony {
     Gains stored;
+    /// The clock and the writes made when the business was done.
     std::time_t time = 0;
     long steps = 0;
     /// How many writes had been made at each moment when the victim was at rest, between frames, and had

@@ -42,7 +42,7 @@ Ledger Ledger::read() {
     for (const pref::Bool& key : kCountedFlags) ledger.figures[key.name] = key.get() ? "1" : "0";
     auto file = playerFile();
     for (const auto& [name, query] : kCountedRows) {
-        ledger.figures[name] = file.last<std::string>(query).value_or("none");
+        ledger.figures[name] = file.last<std::string>(query).value_or(kUnread);
     }
     return ledger;
 }

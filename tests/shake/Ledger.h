@@ -11,6 +11,9 @@ namespace vexhold::test {
 /// Every stored figure that a purchase, a settlement, a result or an award may change: the gold,
 /// experience and tickets, what waits to be paid out, and what the castle holds.
 struct Ledger {
+    /// A figure of the database that could not be read.
+    static constexpr char kUnread[] = "unread";
+
     std::map<std::string, std::string> figures;
 
     /// Reads the preferences in memory and the player's database.
