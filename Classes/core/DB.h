@@ -34,8 +34,9 @@ public:
     /// Creates or upgrades the player's tables, and empties the two that hold the opponent. False when
     /// the file could not be written.
     static bool init_app();
-    enum class PlayerFile { Sound, LacksTables, NotADatabase };
-    /// What became of the player's database. A file that cannot be opened lacks its tables.
+    enum class PlayerFile { Sound, Incomplete, NotADatabase };
+    /// What became of the player's database. One that lacks a table or a column of the schema is
+    /// incomplete, and so is a file that cannot be opened.
     static PlayerFile checkPlayerFile();
     /// Moves the player's database aside, under another name, so that the next operation starts a new one.
     /// False when it stays where it is.

@@ -89,10 +89,27 @@ DB::PlayerFile DB::checkPlayerFile() {
     while (tables.next()) found.insert(sql::rowOf<std::string>(tables));
     if (file.foundNoDatabase()) return PlayerFile::NotADatabase;
     constexpr std::string_view kCreate = "CREATE TABLE IF NOT EXISTS ";
+    constexpr std::string_view kAlter = "ALTER TABLE ";
     for (std::string_view statement : kSchema) {
-        if (!statement.starts_with(kCreate)) continue;
-        statement.remove_prefix(kCreate.size());
-        if (!found.contains(statement.substr(0, statement.find(' ')))) return PlayerFile::LacksTables;
+        const auto wordAfter = [&](std::string_view prefix) {
+            statement.remove_prefix(prefix.size());
+            const auto word = statement.substr(0, statement.find(' '));
+            statement.remove_prefix(word.size());
+            return std::string(word);
+        };
+        if (statement.starts_with(kCreate)) {
+            if (!found.contains(wordAfter(kCreate))) return PlayerFile::Incomplete;
+        } else if (statement.starts_with(kAlter)) {
+            // A file from before a column was added has the table without it, and every write that names
+            // the column would fail.
+            const std::string table = wordAfter(kAlter);
+            const std::string column = wordAfter(" add ");
+            if (file.all<std::string>("SELECT name FROM pragma_table_info(?) WHERE name = ? COLLATE NOCASE",
+                                      table, column)
+                    .empty()) {
+                return PlayerFile::Incomplete;
+            }
+        }
     }
     return PlayerFile::Sound;
 }

@@ -99,4 +99,8 @@ void finishInterrupted() {
     store::flush();
 }
 
+bool forgetStored(sql::Connection& file) {
+    return file.run("DROP TABLE IF EXISTS pending_preferences");
+}
+
 }  // namespace vexhold::deed

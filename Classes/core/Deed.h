@@ -30,4 +30,8 @@ sql::Connection playerFile();
 /// of the game, before the preferences are used.
 void finishInterrupted();
 
+/// Forgets the stored preferences of the deeds in a database from elsewhere, such as another device's, whose
+/// numbers say nothing of this device's preference file. False when the file could not be changed.
+bool forgetStored(sql::Connection& file);
+
 }  // namespace vexhold::deed

@@ -79,7 +79,7 @@ bool mendDatabase() {
         case DB::PlayerFile::NotADatabase:
             if (!DB::setPlayerFileAside()) return false;
             break;
-        case DB::PlayerFile::LacksTables: break;
+        case DB::PlayerFile::Incomplete: break;
     }
     if (!DB::init_app()) return false;
     DB::regKingListData(1);  // the costume that every king starts in

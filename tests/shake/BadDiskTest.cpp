@@ -5,11 +5,13 @@
 #include <filesystem>
 
 #include "core/DB.h"
+#include "core/Deed.h"
 #include "core/Pref.h"
 #include "drive/Monkey.h"
 #include "engine/system/Files.h"
 #include "shake/Openings.h"
 #include "shake/Shaken.h"
+#include "shake/Tripwire.h"
 #include "support/ReadOnly.h"
 
 namespace vexhold::test {
@@ -73,6 +75,21 @@ protected:
         stop();
     }
 
+    /// Expects the next start to take one of the ledgers seen from the files of the closed game, with a deed
+    /// that was cut short finished. A journal that the bad disk kept the game from undoing hides the database
+    /// from a reader, and its figures could not be seen then: any will do.
+    void expectOneOf(std::vector<Ledger> seen, std::string_view when) {
+        engine::files::setWritableDirectory(dataFolder());
+        deed::finishInterrupted();
+        const Ledger found = Ledger::read();
+        for (Ledger& ledger : seen) {
+            for (auto& [name, value] : ledger.figures) {
+                if (value == Ledger::kUnread) value = found.figures.at(name);
+            }
+        }
+        EXPECT_TRUE(found.isAmong(seen)) << when;
+    }
+
     void expectToPlayOn() {
         expectSoundSave();
         powerOn();
@@ -93,6 +110,16 @@ TEST_P(BadDisk, InPlayLeavesTheSaveUsable) {
         playToCastle();
         const int uid = pref::uid.get();
         opening.go(*this);
+        // What the game held at the end of each frame in which it wrote. Whatever lands on the bad disk,
+        // the save must come out as one of them.
+        std::vector<Ledger> seen{Ledger::read()};
+        tripwire::arm(0);
+        long written = 0;
+        watchFrames([&] {
+            if (tripwire::stepsTaken() == written) return;
+            written = tripwire::stepsTaken();
+            if (Ledger now = Ledger::read(); now != seen.back()) seen.push_back(std::move(now));
+        });
         {
             const FaultyDisk disk(GetParam(), dataFolder());
             ASSERT_FALSE(engine::files::write(dataFolder() + "/probe", std::string(100'000, 'x')));
@@ -102,8 +129,11 @@ TEST_P(BadDisk, InPlayLeavesTheSaveUsable) {
                 draw();
             }
             stop();
+            expectOneOf(seen, "when the game closed");
             tryToLaunchAndPlay(20);
         }
+        watchFrames({});
+        expectOneOf(seen, "after a launch on the bad disk");
         expectToPlayOn();
         EXPECT_EQ(pref::uid.get(), uid);
         EXPECT_FALSE(DB::getMonsListALLData().empty());

@@ -1,17 +1,12 @@
 #include "shake/Deeds.h"
 
 #include <fmt/core.h>
-#include <sys/mman.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
 
-#include "core/DBFiles.h"
-#include "core/Pref.h"
 #include "engine/system/Clock.h"
-#include "engine/system/Files.h"
 #include "shake/Tripwire.h"
 
 namespace vexhold::test {
@@ -20,33 +15,6 @@ namespace fs = std::filesystem;
 using namespace engine;
 
 namespace {
-
-const pref::Int kCountedKeys[] = {
-    pref::point,   pref::exp,          pref::flagitious,  pref::rticket,   pref::stockpoint,  pref::stockexp,
-    pref::deposit, pref::battlelistno, pref::battlepoint, pref::battleexp, pref::king17check, pref::delcnt,
-    pref::monsbox, pref::trapbox,      pref::maxfloor,    pref::isMode,    pref::motelevel,   pref::motenum,
-};
-const pref::Bool kCountedFlags[] = {
-    pref::mons98, pref::mons99, pref::isHunt, pref::isBattle, pref::king11, pref::king12,
-    pref::king13, pref::king14, pref::king15, pref::king16,   pref::king17, pref::king18,
-    pref::king19, pref::king20, pref::king21, pref::king22,   pref::king23,
-};
-
-constexpr std::pair<const char*, const char*> kCountedRows[] = {
-    {"monsters", "SELECT count(*) FROM monster_list"},
-    {"monsters' hit points", "SELECT total(hp) FROM monster_list"},
-    {"monsters at rest", "SELECT count(*) FROM monster_list WHERE status = 0"},
-    {"traps", "SELECT count(*) FROM trap_list"},
-    {"soldiers", "SELECT count(*) FROM brainwashing_list"},
-    {"soldiers away", "SELECT count(*) FROM brainwashing_list WHERE status != 0"},
-    {"hammers", "SELECT total(num) FROM item_list"},
-    {"costumes", "SELECT count(*) FROM king_list"},
-    {"encyclopedia", "SELECT count(*) FROM zukan_list"},
-    {"raid records", "SELECT count(*) FROM aggression_recode"},
-    {"defence records", "SELECT count(*) FROM battle_recode"},
-    {"revenges", "SELECT count(*) FROM battle_recode WHERE isRevenge != 0"},
-    {"notices read", "SELECT count(*) FROM info_data WHERE isCheck != 0"},
-};
 
 /// What the victim tells the test, in memory that they share.
 struct Testimony {
@@ -60,51 +28,14 @@ void replaceFolder(const fs::path& target, const fs::path& source) {
 
 }  // namespace
 
-Ledger Ledger::read() {
-    Ledger ledger;
-    for (const pref::Int& key : kCountedKeys) ledger.figures[key.name] = std::to_string(key.get());
-    for (const pref::Bool& key : kCountedFlags) ledger.figures[key.name] = key.get() ? "1" : "0";
-    auto file = playerFile();
-    for (const auto& [name, query] : kCountedRows) {
-        ledger.figures[name] = file.last<std::string>(query).value_or("none");
-    }
-    return ledger;
-}
-
-std::string Ledger::describe(const Ledger* against) const {
-    std::string text;
-    for (const auto& [name, value] : figures) {
-        if (against && against->figures.at(name) == value) continue;
-        text += fmt::format("{}{} {}", text.empty() ? "" : ", ", name, value);
-    }
-    return text.empty() ? "the same" : text;
-}
-
-Ledger Deeds::ledgerOfNextStart() {
-    powerOn();
-    playToCastle();
-    stop();
-    expectSoundSave();
-    for (const auto& entry : fs::directory_iterator(dataFolder())) {
-        EXPECT_FALSE(entry.path().filename().string().starts_with("app_data.db.damaged")) << entry.path();
-    }
-    return Ledger::read();
-}
-
 int Deeds::sweep(std::string_view what, const Deed& deed) {
-    auto& told = *static_cast<Testimony*>(
-        mmap(nullptr, sizeof(Testimony), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+    const Shared<Testimony> shared;
+    Testimony& told = shared.get();
     const std::time_t beginning = clock::now();
     const std::time_t nextStart = beginning + 600;
     const auto runVictim = [&](long fatalStep) {
         told = {};
-        std::fflush(nullptr);
-        if (const pid_t victim = fork(); victim != 0) {
-            int status = -1;
-            waitpid(victim, &status, 0);
-            return status;
-        }
-        try {
+        return runForked([&] {
             clock::set(beginning);
             powerOn();
             deed.reach();
@@ -112,11 +43,7 @@ int Deeds::sweep(std::string_view what, const Deed& deed) {
             tripwire::arm(fatalStep);
             deed.act();
             told.steps = tripwire::stepsTaken();
-        } catch (const std::exception& error) {
-            fmt::print(stderr, "the victim failed: {}\n", error.what());
-            _exit(EXIT_FAILURE);
-        }
-        _exit(EXIT_SUCCESS);
+        });
     };
     const auto ledgerAt = [&](const fs::path& folder) {
         replaceFolder(dataFolder(), folder);
@@ -141,12 +68,9 @@ int Deeds::sweep(std::string_view what, const Deed& deed) {
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
         clock::set(nextStart);
         const Ledger found = ledgerOfNextStart();
-        EXPECT_TRUE(found == before || found == after)
-            << "found " << found.describe(&before) << " against before, " << found.describe(&after)
-            << " against after; before: " << before.describe() << "; after: " << after.describe(&before);
+        EXPECT_TRUE(found.isAmong({before, after}));
         ++swept;
     }
-    munmap(&told, sizeof told);
     tally(fmt::format("writes swept during {}", what), swept);
     if (!HasFailure())
         fmt::print("{}: {} writes swept, each gave the state before or after it\n", what, swept);

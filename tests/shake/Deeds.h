@@ -1,25 +1,11 @@
 #pragma once
 
 #include <functional>
-#include <map>
-#include <string>
 #include <string_view>
 
 #include "shake/Shaken.h"
 
 namespace vexhold::test {
-
-/// Every stored figure that a purchase, a settlement, a result or an award may change: the gold,
-/// experience and tickets, what waits to be paid out, and what the castle holds.
-struct Ledger {
-    std::map<std::string, std::string> figures;
-
-    /// Reads the data folder that `files` points at; the game must be closed.
-    static Ledger read();
-    bool operator==(const Ledger&) const = default;
-    /// The figures, and for another ledger only those that differ from it.
-    std::string describe(const Ledger* against = nullptr) const;
-};
 
 /// Kills a deed of the game at each of its writes in turn, and holds what the next start finds against what a
 /// start finds before the deed and after it. Each launch runs in a child process on the installed save, its
@@ -38,9 +24,6 @@ protected:
 
     /// Sweeps every write of the deed, and says how many there were. The save must be installed.
     int sweep(std::string_view what, const Deed& deed);
-
-    /// Launches the game on the data folder, plays to the castle, closes it again and reads its ledger.
-    Ledger ledgerOfNextStart();
 };
 
 }  // namespace vexhold::test

@@ -1,10 +1,13 @@
 #include <fmt/core.h>
-#include <sys/mman.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <csignal>
 #include <filesystem>
+#include <map>
+#include <stdexcept>
+#include <vector>
 
 #include "core/DBFiles.h"
 #include "drive/Monkey.h"
@@ -25,14 +28,14 @@ using namespace engine;
 using testing::AnyOf;
 
 /// What a game has been seen to store, and so must not lose. Each figure only ever rises.
-struct Ledger {
+struct Gains {
     int uid = 0;
     int heroesBeaten = 0;
     int encyclopedia = 0;
     int marks = 0;
     int downloads = 0;
 
-    static Ledger read() {
+    static Gains read() {
         auto file = playerFile();
         return {.uid = pref::uid.get(),
                 .heroesBeaten = pref::delcnt.get(),
@@ -44,30 +47,50 @@ struct Ledger {
 
 /// What the victim tells the test, in memory that they share.
 struct Testimony {
-    Ledger stored;
+    Gains stored;
+    /// The clock and the writes made when the business was done.
     std::time_t time = 0;
     long steps = 0;
+    /// How many writes had been made at each moment when the victim was at rest, between frames, and had
+    /// just made one. A kill there leaves what the game holds then.
+    std::array<long, 50'000> restPoints{};
+    std::size_t rests = 0;
 };
 
 /// The game runs in a child process, its server with it, and is killed half-way through some business.
 class Kills : public Shaken {
 protected:
-    ~Kills() override { munmap(&told, sizeof told); }
-
     /// For the victim to call between frames, when all that it has changed is flushed.
     void testify() {
-        told.stored = Ledger::read();
-        told.time = clock::now();
+        told->stored = Gains::read();
+        noteRest();
     }
 
     /// Lets `business` run to its end once, and then kills it at random steps, each time on a fresh copy of
-    /// the save. `examine` sees the save as the kill left it.
+    /// the save. The next start of each wreck must find the ledger of a start from the moment of rest before
+    /// the kill or from the one after it. `examine` sees the save as the kill left it.
     void killDuring(const char* what, int longKills, const std::function<void()>& business,
                     const std::function<void()>& examine) {
         keepCopy();
         const std::time_t beginning = clock::now();
         ASSERT_EQ(runVictim(0, business), 0);
-        const long steps = told.steps;
+        const long steps = told->steps;
+        const std::vector<long> restPoints(told->restPoints.begin(), told->restPoints.begin() + told->rests);
+        const std::time_t nextStart = told->time + 60;
+        std::map<long, Ledger> atRest;
+        // What a start finds after the game has come to rest at that write.
+        const auto ledgerAtRest = [&](long rest) -> const Ledger& {
+            if (!atRest.contains(rest)) {
+                restoreCopy();
+                clock::set(beginning);
+                const int status = runVictim(rest + 1, business);
+                EXPECT_TRUE(rest == steps ? status == 0 : WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+                    << "status " << status << " at rest after write " << rest;
+                clock::set(nextStart);
+                atRest[rest] = ledgerOfNextStart();
+            }
+            return atRest[rest];
+        };
         const int kills = isLongForm() ? longKills : 2;
         for (int kill = 0; kill < kills && !HasFailure(); ++kill) {
             // One from each stretch of the business.
@@ -77,16 +100,23 @@ protected:
             clock::set(beginning);
             const int status = runVictim(fatalStep, business);
             ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
-            clock::set(std::max(beginning, told.time) + 60);
             // The next launch must meet the wreck as it lies, not as the examination has tidied it.
             fs::rename(dataFolder(), dataFolder("wreck"));
             fs::copy(dataFolder("wreck"), dataFolder(),
                      fs::copy_options::recursive | fs::copy_options::copy_symlinks);
             expectSoundSave();
             expectNothingLost();
+            clock::set(nextStart);
+            const Ledger found = ledgerOfNextStart();
+            const auto after = std::ranges::lower_bound(restPoints, fatalStep);
+            const long restBefore = after == restPoints.begin() ? 0 : *std::prev(after);
+            const long restAfter = after == restPoints.end() ? steps : *after;
+            EXPECT_TRUE(found.isAmong({ledgerAtRest(restBefore), ledgerAtRest(restAfter)}))
+                << "at rest after writes " << restBefore << " and " << restAfter;
             fs::remove_all(dataFolder());
             fs::rename(dataFolder("wreck"), dataFolder());
 
+            clock::set(nextStart);
             powerOn();
             examine();
             playToCastle();
@@ -120,40 +150,37 @@ protected:
                            DB::getMonsListALLData().size(), DB::getTrapListData(DB::kEveryFloor).size());
     }
 
-    Testimony& told = *static_cast<Testimony*>(
-        mmap(nullptr, sizeof(Testimony), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+    const Shared<Testimony> told;
 
 private:
-    /// With the game closed this process has no other thread, so it can fork.
+    void noteRest() {
+        const long steps = tripwire::stepsTaken();
+        if (told->rests > 0 && told->restPoints[told->rests - 1] == steps) return;
+        if (told->rests == told->restPoints.size()) throw std::length_error("too many moments of rest");
+        told->restPoints[told->rests++] = steps;
+    }
+
     int runVictim(long fatalStep, const std::function<void()>& business) {
-        told = {};
-        std::fflush(nullptr);
-        if (const pid_t victim = fork(); victim != 0) {
-            int status = -1;
-            waitpid(victim, &status, 0);
-            return status;
-        }
-        try {
+        told.get() = {};
+        return runForked([&] {
             dice = diceOfVictim;
             tripwire::arm(fatalStep);
+            watchFrames([this] { noteRest(); });
             business();
-            told.steps = tripwire::stepsTaken();
-        } catch (const std::exception& error) {
-            fmt::print(stderr, "the victim failed: {}\n", error.what());
-            _exit(EXIT_FAILURE);
-        }
-        _exit(EXIT_SUCCESS);
+            told->steps = tripwire::stepsTaken();
+            told->time = clock::now();
+        });
     }
 
     void expectNothingLost() {
-        const Ledger found = Ledger::read();
-        if (told.stored.uid != 0) {
-            EXPECT_EQ(found.uid, told.stored.uid);
+        const Gains found = Gains::read();
+        if (told->stored.uid != 0) {
+            EXPECT_EQ(found.uid, told->stored.uid);
         }
-        EXPECT_GE(found.heroesBeaten, told.stored.heroesBeaten);
-        EXPECT_GE(found.encyclopedia, told.stored.encyclopedia);
-        EXPECT_GE(found.marks, told.stored.marks);
-        EXPECT_GE(found.downloads, told.stored.downloads);
+        EXPECT_GE(found.heroesBeaten, told->stored.heroesBeaten);
+        EXPECT_GE(found.encyclopedia, told->stored.encyclopedia);
+        EXPECT_GE(found.marks, told->stored.marks);
+        EXPECT_GE(found.downloads, told->stored.downloads);
     }
 
     void expectWholeDownloads() {

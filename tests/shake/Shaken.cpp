@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -153,7 +155,37 @@ void Shaken::expectSoundSave() {
         EXPECT_TRUE(Common::isValidStateBattleInfo());
         EXPECT_TRUE(Common::isValidStateParam());
     }
-    EXPECT_FALSE(files::exists(files::writablePath(preferences::kFileName) + ".damaged"));
+    // A copy set aside is a player's save that the game has given up.
+    for (const auto& entry : fs::directory_iterator(dataFolder())) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_FALSE(name.starts_with(std::string(preferences::kFileName) + ".damaged") ||
+                     name.starts_with(std::string(db_file_name) + ".damaged"))
+            << entry.path();
+    }
+}
+
+Ledger Shaken::ledgerOfNextStart() {
+    powerOn();
+    playToCastle();
+    stop();
+    expectSoundSave();
+    return Ledger::read();
+}
+
+int Shaken::runForked(const std::function<void()>& victim) {
+    std::fflush(nullptr);
+    if (const pid_t child = fork(); child != 0) {
+        int status = -1;
+        waitpid(child, &status, 0);
+        return status;
+    }
+    try {
+        victim();
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "the victim failed: {}\n", error.what());
+        _exit(EXIT_FAILURE);
+    }
+    _exit(EXIT_SUCCESS);
 }
 
 }  // namespace vexhold::test

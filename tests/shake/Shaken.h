@@ -1,10 +1,15 @@
 #pragma once
 
+#include <sys/mman.h>
+
+#include <functional>
+#include <new>
 #include <random>
 #include <string>
 #include <string_view>
 
 #include "core/ui/Widgets.h"
+#include "shake/Ledger.h"
 #include "support/Journey.h"
 #include "support/Saves.h"
 
@@ -47,9 +52,15 @@ public:
     void keepCopy();
     void restoreCopy();
 
-    /// Examines the files of the closed game: the databases, the preferences and their integrity copies.
-    /// `pref` and `DB` can then be read.
+    /// Examines the files of the closed game: the databases, the preferences and their integrity copies,
+    /// none of which may have been set aside. `pref` and `DB` can then be read.
     void expectSoundSave();
+    /// Launches the game on the data folder, plays to the castle, closes it again and reads its ledger.
+    Ledger ledgerOfNextStart();
+
+    /// Runs `victim` in a child process that ends when it returns, and gives the status that `waitpid`
+    /// tells of it. With the game closed this process has no other thread, so it can fork.
+    static int runForked(const std::function<void()>& victim);
 
     /// Reports a figure for scripts/shake to add up.
     static void tally(std::string_view what, long long amount = 1);
@@ -62,6 +73,28 @@ public:
 
 private:
     static unsigned seed();
+};
+
+/// A `T` in memory that the test shares with the victims that it forks, for them to tell it what they saw.
+template <class T>
+class Shared {
+public:
+    Shared() : memory(mmap(nullptr, sizeof(T), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) {
+        if (memory == MAP_FAILED) throw std::bad_alloc();
+        new (memory) T{};
+    }
+    ~Shared() {
+        get().~T();
+        munmap(memory, sizeof(T));
+    }
+    Shared(const Shared&) = delete;
+    Shared& operator=(const Shared&) = delete;
+
+    T& get() const { return *static_cast<T*>(memory); }
+    T* operator->() const { return &get(); }
+
+private:
+    void* memory;
 };
 
 /// The name of a test's parameter, which is its member `name`.

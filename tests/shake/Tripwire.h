@@ -5,7 +5,8 @@
 /// every moment since the one before, and it can be repeated.
 namespace vexhold::test::tripwire {
 
-/// Starts counting, and sends the process SIGKILL in place of step number `fatalStep`, counted from 1.
+/// Starts counting, and sends the process SIGKILL in place of step number `fatalStep`, counted from 1; at 0
+/// it only counts.
 void arm(long fatalStep);
 long stepsTaken();
 

@@ -12,6 +12,7 @@ namespace {
 
 using namespace engine;
 using namespace testing;
+using namespace std::string_literals;
 
 /// Saves that something outside the game has spoilt.
 class DamagedSave : public test::Online {
@@ -21,7 +22,7 @@ protected:
     static std::string database() { return files::writablePath(db_file_name); }
 };
 
-TEST_F(DamagedSave, AStartUpMakesLostTablesOrANewDatabaseAndTheHiresAreKept) {
+TEST_F(DamagedSave, AStartUpMakesLostTablesAndColumnsOrANewDatabaseAndTheHiresAreKept) {
     const struct {
         const char* name;
         void (*spoil)();
@@ -37,6 +38,16 @@ TEST_F(DamagedSave, AStartUpMakesLostTablesOrANewDatabaseAndTheHiresAreKept) {
              }
          },
          true},
+        // A file from before the game added columns to tables that it already had.
+        {"aged",
+         [] {
+             auto file = playerFile();
+             for (const char* column : {"monster_list DROP attribute", "monster_list DROP rare",
+                                        "enemy_list DROP type", "battle_recode DROP messageno"}) {
+                 ASSERT_TRUE(file.run(("ALTER TABLE "s + column).c_str())) << column;
+             }
+         },
+         true},
     };
     for (const auto& given : cases) {
         SCOPED_TRACE(given.name);
@@ -47,6 +58,13 @@ TEST_F(DamagedSave, AStartUpMakesLostTablesOrANewDatabaseAndTheHiresAreKept) {
         synchronise();
         hireThreeAsTheAdvisorSays();
         EXPECT_EQ(DB::getMyMonsCnt(0), 3);
+        for (const std::string& hired : playerFile().all<std::string>(
+                 "SELECT monsterno || ' ' || attribute || ' ' || rare FROM monster_list")) {
+            const auto kind = DB::findMonster(std::stoi(hired));
+            ASSERT_TRUE(kind) << hired;
+            EXPECT_EQ(hired, fmt::format("{} {} {}", kind->monsterno, static_cast<int>(kind->attribute),
+                                         kind->rare));
+        }
         EXPECT_EQ(pref::point.get(), 700);
         EXPECT_TRUE(DB::getmyKingData(1));
         EXPECT_THAT(DB::getTrapListData(DB::kEveryFloor), SizeIs(given.keepsTheTrap ? 1 : 0));

@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "core/Deed.h"
 #include "core/InterfaceJNI.h"
 #include "core/Sql.h"
 #include "engine/system/Files.h"
@@ -184,6 +185,23 @@ TEST_F(MigrationFetch, OnlyThePicturesThatThisDeviceHoldsInAnotherVersionAreFetc
     download(oldExport, oldDatabase);
     ASSERT_TRUE(migration::importSave(migration::Content::Both, oldId));
     EXPECT_THAT(test::column(downloads::pending(), &Download::filename), ElementsAre(outdated.filename));
+}
+
+TEST_F(MigrationFetch, TheOtherDevicesStoredPreferencesStayBehind) {
+    download(oldExport, oldDatabase);
+    {
+        sql::Connection fetched(migration::kFetchedDatabaseFile);
+        fetched.run(
+            "CREATE TABLE IF NOT EXISTS pending_preferences (key TEXT PRIMARY KEY, value TEXT, deed "
+            "INTEGER)");
+        ASSERT_TRUE(fetched.write("INSERT INTO pending_preferences VALUES ('point', '987654', ?)",
+                                  pref::deedno.get() + 100));
+    }
+    const int gold = pref::point.get();
+    ASSERT_TRUE(migration::importSave(migration::Content::Database, oldId));
+    deed::finishInterrupted();
+    EXPECT_EQ(pref::point.get(), gold);
+    expectSaveOf("player", 5);
 }
 
 /// Copies the preferences when the import asks for the device's identifier: the database has been replaced by

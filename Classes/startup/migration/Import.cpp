@@ -9,6 +9,7 @@
 
 #include "core/Common.h"
 #include "core/DB.h"
+#include "core/Deed.h"
 #include "core/GuardedWrite.h"
 #include "core/InterfaceJNI.h"
 #include "core/PlayerId.h"
@@ -72,6 +73,9 @@ bool overwriteDBFile(bool afterACutOff) {
     // A journal left by a crash would be played back into the new file. Reading the old one settles it.
     std::vector<Download> ownPictures = DB::getdlDataList(DownloadState::Stored);
     if (afterACutOff) ownPictures.clear();
+    // The other device's deeds may have left preferences in its file, and the next start here would lay them
+    // over this device's. The download is ours to change.
+    if (sql::Connection fetched(kFetchedDatabaseFile); !deed::forgetStored(fetched)) return false;
     if (!files::copy(files::writablePath(kFetchedDatabaseFile), files::writablePath(db_file_name)))
         return false;
     // The table of downloads has travelled, but the pictures it speaks of have not.
