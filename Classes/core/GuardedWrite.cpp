@@ -35,18 +35,24 @@ auto& openScopes() {
 bool landed = true;
 
 constexpr int kSaveFailedZ = 10'000;
+/// Ahead of every popup's buttons, which would otherwise still take touches under it.
+constexpr int kSaveFailedPriority = -200;
 
 /// The game's plain error popup, over the scene. Its OK goes back through the hub, so that every screen shows
 /// the save as it is.
 void addSaveFailedPopup(engine::Scene& scene) {
     auto& shade = ui::backdrop(scene, {.z = kSaveFailedZ});
+    shade.setTouchPriority(kSaveFailedPriority);
     const auto popup = ui::Popup::plain(Frame::A, shade);
     popup.text("保存失敗", ui::bold(20, kBlack), {0, 40});
     popup.text("請確認手機的剩餘容量\n再次嘗試", ui::regular(14, kRed), {0, -10});
-    popup.ok({0, -50}, [&shade] {
-        shade.removeFromParent();
-        nav::toHub();
-    });
+    popup.button(
+        ui::kOk, {0, -50},
+        [&shade] {
+            shade.removeFromParent();
+            nav::toHub();
+        },
+        kSaveFailedPriority - 1);
 }
 
 /// Tells of the failure over whatever is on view. A deed done while the next screen is being built, as the

@@ -40,6 +40,7 @@
 #include "startup/StartRegLayer.h"
 #include "support/FakeHost.h"
 #include "support/LayoutCheck.h"
+#include "support/ReadOnly.h"
 #include "support/Saves.h"
 #include "support/ScriptedServer.h"
 #include "support/Tour.h"
@@ -305,6 +306,27 @@ TEST_P(LayoutOfPopups, OfTheShop) {
     open<ShopLayer>(ShopTab::Traps);
     press("thumbnail_trap02.png");
     look("a trap's offer", "樸實無華的一個洞");
+}
+
+TEST_P(LayoutOfPopups, OfASaveThatFails) {
+    open<ShopLayer>(ShopTab::Traps);
+    press("thumbnail_trap02.png");
+    {
+        const test::ReadOnlyFolder folder(dataFolder());
+        press(kYes);
+        look("a purchase that cannot be saved", "保存失敗");
+    }
+    press(kOk);
+    until("MainGameLayer");
+
+    // Told over the castle that was being built when its settlement failed.
+    {
+        const GuardedWrite guard({Guard::UserInfo, Guard::Param});
+        pref::battlelistno.set(DB::regBattleRecode({.point = 500, .exp = 50, .battle_enemynum = 1}));
+    }
+    const test::ReadOnlyFolder folder(dataFolder());
+    open<MainGameLayer>();
+    look("a settlement that cannot be saved", "保存失敗");
 }
 
 TEST_P(LayoutOfPopups, OfTheAttackMenu) {
