@@ -9,8 +9,6 @@ namespace {
 
 constexpr char kRankA[] = "titlebar14_1.png";
 constexpr char kRankB[] = "titlebar15_1.png";
-constexpr char kRankC[] = "titlebar16_1.png";
-constexpr char kTickets[] = "titlebar13_1.png";
 
 class Lottery : public CollectionTest {
 protected:

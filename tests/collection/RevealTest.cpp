@@ -19,8 +19,6 @@ namespace {
 using testing::Contains;
 using testing::StartsWith;
 
-constexpr char kStamp[] = "gacha_saiyou.png";
-
 class Reveal : public CollectionTest {
 protected:
     /// Each monster uses two rolls out of 100: one for its rarity, then one for its personality.

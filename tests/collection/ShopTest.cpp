@@ -9,7 +9,6 @@
 namespace vexhold::test {
 namespace {
 
-constexpr char kPit[] = "thumbnail_trap02.png";
 constexpr char kBomb[] = "thumbnail_trap09.png";
 
 class Shop : public CollectionTest {

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <string_view>
+
 #include "castle/MainGameLayer.h"
 #include "core/Common.h"
 #include "core/DB.h"
@@ -32,6 +35,22 @@ protected:
     void returnToCastle() {
         nav::toRouter(Route::Castle);
         until("MainGameLayer", 10);
+    }
+
+    /// Sweeps the settlement that the castle makes as the player comes back to it after the change, until
+    /// `settled`, given the soldiers before and now, says that the captives have joined. A start after a kill
+    /// makes the settlement again, so the starts before and after it may agree.
+    void sweepSettlement(std::string_view what, const std::function<void()>& change,
+                         const std::function<bool(int soldiers, int now)>& settled) {
+        sweep(what, {.reach = [&] { reachCastleAfter(change); },
+                     .act =
+                         [&] {
+                             const int soldiers = soldierCount();
+                             returnToCastle();
+                             until(
+                                 "the captives", [&] { return settled(soldiers, soldierCount()); }, 1);
+                         },
+                     .nextStartRepeatsIt = true});
     }
 
     /// Closes the selection area, which lets the battle run.
@@ -86,16 +105,8 @@ TEST_F(DeedsCastle, AWonDefenceIsSettledOnceWhereverItIsKilled) {
                                                     .battle_enemynum = 5,
                                                     .battle_worldno = Common::getWorldno()}));
     };
-    sweep("the settlement of a won defence", {.reach = [&] { reachCastleAfter(attack); },
-                                              .act =
-                                                  [this] {
-                                                      const int soldiers = soldierCount();
-                                                      returnToCastle();
-                                                      until(
-                                                          "the captives",
-                                                          [&] { return soldierCount() == soldiers + 5; }, 1);
-                                                  },
-                                              .nextStartRepeatsIt = true});
+    sweepSettlement("the settlement of a won defence", attack,
+                    [](int soldiers, int now) { return now == soldiers + 5; });
 }
 
 TEST_F(DeedsCastle, ADefenceThatCannotBeSavedIsSettledAtTheNextVisit) {
@@ -129,16 +140,8 @@ TEST_F(DeedsCastle, ADefenceThatCannotBeSavedIsSettledAtTheNextVisit) {
 TEST_F(DeedsCastle, ANightAwayIsFoughtOnceWhereverItIsKilled) {
     install(Progress::Middle);
     const auto night = [] { pref::login_time.set(Common::nowDateStr(0, 0, 0, -86400)); };
-    sweep("the settlement of a night away", {.reach = [&] { reachCastleAfter(night); },
-                                             .act =
-                                                 [this] {
-                                                     const int soldiers = soldierCount();
-                                                     returnToCastle();
-                                                     until(
-                                                         "the night's captives",
-                                                         [&] { return soldierCount() > soldiers; }, 1);
-                                                 },
-                                             .nextStartRepeatsIt = true});
+    sweepSettlement("the settlement of a night away", night,
+                    [](int soldiers, int now) { return now > soldiers; });
 }
 
 TEST_F(DeedsCastle, AHeroCaughtInPlayIsPaidForWhereverItIsKilled) {

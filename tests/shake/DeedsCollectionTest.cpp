@@ -22,10 +22,6 @@
 namespace vexhold::test {
 namespace {
 
-constexpr char kStamp[] = "gacha_saiyou.png";
-constexpr char kRankC[] = "titlebar16_1.png";
-constexpr char kTickets[] = "titlebar13_1.png";
-constexpr char kPit[] = "thumbnail_trap02.png";
 constexpr char kKingRevival[] = "item03.png";
 constexpr char kMonsterRevival[] = "item04.png";
 constexpr char kNext[] = "▼接下來";
@@ -42,19 +38,26 @@ protected:
         stop();
     }
 
-    void route(Route target, const char* screen) {
+    /// From a closed game, by way of the castle and the menu's router, to the screen.
+    void fromCastleTo(Route target, const char* screen) {
+        playToCastle();
         nav::toRouter(target);
         until("DummyMenuLayer");
         until(screen);
     }
 
-    /// From a closed game to the lottery's menu.
-    void toLottery() {
-        playToCastle();
-        route(Route::Lottery, "ScoutLayer");
+    /// From a closed game to the lottery's offer of that many draws from the bar.
+    void offerDraws(const char* bar, int draws) {
+        fromCastleTo(Route::Lottery, "ScoutLayer");
+        press(bar);
+        for (int more = 1; more < draws; ++more) tap({240, 274});
     }
 
-    void moreDraws() { tap({240, 274}); }
+    void hireOffered() {
+        press(kYes);
+        untilPicture(kStamp);
+    }
+
     void moreInTheShop() { tap({240, 334}); }
 
     /// Touches the picture without playing on: the screen that the touch opens would have writes of its own.
@@ -103,30 +106,12 @@ TEST_F(DeedsOfCollection, AHireIsPaidForAndStoredAsOne) {
          },
          [this] {
              press(kRankC);
-             press(kYes);
-             untilPicture(kStamp);
+             hireOffered();
          }},
-        {"three hires for gold", [this] { install(Progress::Middle); },
-         [this] {
-             toLottery();
-             press(kRankC);
-             moreDraws();
-             moreDraws();
-         },
-         [this] {
-             press(kYes);
-             untilPicture(kStamp);
-         }},
-        {"two hires for tickets", [this] { install(Progress::Middle); },
-         [this] {
-             toLottery();
-             press(kTickets);
-             moreDraws();
-         },
-         [this] {
-             press(kYes);
-             untilPicture(kStamp);
-         }},
+        {"three hires for gold", [this] { install(Progress::Middle); }, [this] { offerDraws(kRankC, 3); },
+         [this] { hireOffered(); }},
+        {"two hires for tickets", [this] { install(Progress::Middle); }, [this] { offerDraws(kTickets, 2); },
+         [this] { hireOffered(); }},
     });
 }
 
@@ -163,8 +148,7 @@ TEST_F(DeedsOfCollection, TheShopIsPaidAsItGives) {
     sweepEach({
         {"three traps", [this] { install(Progress::Middle); },
          [this] {
-             playToCastle();
-             route(Route::Shop, "ShopLayer");
+             fromCastleTo(Route::Shop, "ShopLayer");
              press(kPit);
              moreInTheShop();
              moreInTheShop();
@@ -184,8 +168,7 @@ TEST_F(DeedsOfCollection, TheShopIsPaidAsItGives) {
              });
          },
          [this] {
-             playToCastle();
-             route(Route::Shop, "ShopLayer");
+             fromCastleTo(Route::Shop, "ShopLayer");
              open<ShopLayer>(ShopTab::Items);
              press(kMonsterRevival);
          },
@@ -199,10 +182,7 @@ TEST_F(DeedsOfCollection, TheShopIsPaidAsItGives) {
 TEST_F(DeedsOfCollection, ADefectorFromAnotherWorldJoinsWhole) {
     sweepEach({
         {"a world recruit", [this] { install(Progress::Middle); },
-         [this] {
-             playToCastle();
-             route(Route::Attack, "AttackLayer");
-         },
+         [this] { fromCastleTo(Route::Attack, "AttackLayer"); },
          [this] {
              nav::toWorldRecruit(3, 4);
              untilPicture(kStamp);
@@ -221,16 +201,14 @@ TEST_F(DeedsOfCollection, AWonCostumeLandsWhole) {
              });
          },
          [this] {
-             playToCastle();
-             route(Route::Encyclopedia, "ZukanLayer");
+             fromCastleTo(Route::Encyclopedia, "ZukanLayer");
              open<ZukanLayer>(ZukanTab::Heroes);
              untilText("圖鑑集齊", 5);
          },
          [this] { press(kClose); }},
         {"the king behind the last hint", [this] { install(Progress::Middle); },
          [this] {
-             playToCastle();
-             route(Route::Settings, "OtherLayer");
+             fromCastleTo(Route::Settings, "OtherLayer");
              press("titlebar06_1.png");
              for (int swipe = 0; swipe < 3; ++swipe) drag({160, 140}, {160, 450});
              wait(2);
@@ -250,8 +228,7 @@ TEST_F(DeedsOfCollection, AWonCostumeLandsWhole) {
              });
          },
          [this] {
-             playToCastle();
-             route(Route::Shop, "ShopLayer");
+             fromCastleTo(Route::Shop, "ShopLayer");
              open<ShopLayer>(ShopTab::Items);
              press(kKingRevival);
              // He peeks over the potion's popup after a while, and is won by a tap on his head.
@@ -278,8 +255,7 @@ TEST_F(DeedsOfCollection, TheCharmStoryTurnsWhole) {
     };
     const auto atTheWedding = [this](const char* way) {
         return [this, way] {
-            playToCastle();
-            route(Route::CharmEnding, "MoteEndingLayer");
+            fromCastleTo(Route::CharmEnding, "MoteEndingLayer");
             press(kSkip);
             until("MoteSelectLayer");
             press("thumbnail_monster015.png");

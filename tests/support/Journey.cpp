@@ -131,9 +131,9 @@ void Journey::hireThreeAsTheAdvisorSays() {
     press("menu_button4_2.png");
     for (int hired = 0; hired < 3; ++hired) {
         until("ScoutLayer");
-        press("titlebar16_1.png");
+        press(kRankC);
         press(kYes);
-        untilPicture("gacha_saiyou.png");
+        untilPicture(kStamp);
         press(kClose);
     }
     untilText("已經僱傭了3名", 5);

@@ -44,6 +44,12 @@ public:
     static constexpr char kCross[] = "button_close1.png";
     static constexpr char kCharmButton[] = "button_motestart.png";
     static constexpr char kResult[] = "ribbon3.png";
+    /// The lottery's bars of rank C and of tickets, and the stamp on each monster that a hire reveals.
+    static constexpr char kRankC[] = "titlebar16_1.png";
+    static constexpr char kTickets[] = "titlebar13_1.png";
+    static constexpr char kStamp[] = "gacha_saiyou.png";
+    /// The shop's cheapest trap.
+    static constexpr char kPit[] = "thumbnail_trap02.png";
     /// Over the strip: it lowers the strip, or starts the fight.
     static constexpr engine::Point kOpenCloseTab{270, 205};
     static constexpr engine::Point kFirstThumbnail{40, 148};
