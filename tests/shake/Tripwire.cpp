@@ -4,29 +4,67 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
+#include <string_view>
 
 namespace {
 
 /// Below 0 while the wire is not armed.
 std::atomic<long> taken = -1;
 std::atomic<long> fatal = 0;
+/// Below 0 while the wire counts no steps of the game's own.
+std::atomic<long> ownTaken = -1;
+std::atomic<long> failing = 0;
+/// The spared folder as it was given, and with its links followed, as the files' paths are told.
+std::string spared;
+std::string sparedResolved;
+/// Written by the one call that fails, on whichever thread.
+std::array<char, 512> failed{};
+std::atomic<bool> hasFailed = false;
 
-void takeStep() {
-    if (taken >= 0 && ++taken == fatal) std::raise(SIGKILL);
+bool isWithin(std::string_view path, std::string_view folder) {
+    return !folder.empty() && path.starts_with(folder) && path.size() > folder.size() &&
+           path[folder.size()] == '/';
 }
 
-void takeStepOn(int file) {
+/// Takes a step on the file at `path`, and says whether it is to fail.
+bool takeStep(const char* call, const char* path) {
+    if (taken < 0) return false;
+    if (++taken == fatal) std::raise(SIGKILL);
+    if (ownTaken < 0 || isWithin(path, spared) || isWithin(path, sparedResolved)) return false;
+    if (++ownTaken != failing) return false;
+    std::snprintf(failed.data(), failed.size(), "%s on %s", call, path);
+    hasFailed = true;
+    return true;
+}
+
+/// The same for a write to an open file, of which only regular ones count.
+bool takeStepOn(const char* call, int file) {
     struct stat status {};
-    if (taken >= 0 && file > STDERR_FILENO && fstat(file, &status) == 0 && S_ISREG(status.st_mode))
-        takeStep();
+    if (taken < 0 || file <= STDERR_FILENO || fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) return false;
+    std::array<char, 512> path{};
+    if (ownTaken >= 0) {
+        std::array<char, 32> link{};
+        std::snprintf(link.data(), link.size(), "/proc/self/fd/%d", file);
+        if (readlink(link.data(), path.data(), path.size() - 1) < 0) path = {};
+    }
+    return takeStep(call, path.data());
 }
 
 template <class Function>
 Function* inLibrary(Function&, const char* name) {
     return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
+}
+
+/// What a failed call gives back.
+int failWith(int error) {
+    errno = error;
+    return -1;
 }
 
 }  // namespace
@@ -36,25 +74,25 @@ extern "C" {
 
 [[gnu::visibility("default")]] ssize_t write(int file, const void* bytes, size_t count) {
     static const auto real = inLibrary(write, "write");
-    takeStepOn(file);
+    if (takeStepOn("write", file)) return failWith(ENOSPC);
     return real(file, bytes, count);
 }
 
 [[gnu::visibility("default")]] ssize_t pwrite64(int file, const void* bytes, size_t count, off64_t at) {
     static const auto real = inLibrary(pwrite64, "pwrite64");
-    takeStepOn(file);
+    if (takeStepOn("pwrite64", file)) return failWith(ENOSPC);
     return real(file, bytes, count, at);
 }
 
 [[gnu::visibility("default")]] int rename(const char* from, const char* to) noexcept {
     static const auto real = inLibrary(rename, "rename");
-    takeStep();
+    if (takeStep("rename onto", to)) return failWith(EIO);
     return real(from, to);
 }
 
 [[gnu::visibility("default")]] int unlink(const char* path) noexcept {
     static const auto real = inLibrary(unlink, "unlink");
-    takeStep();
+    if (takeStep("unlink", path)) return failWith(EIO);
     return real(path);
 }
 }
@@ -62,12 +100,32 @@ extern "C" {
 namespace vexhold::test::tripwire {
 
 void arm(long fatalStep) {
+    ownTaken = -1;
     fatal = fatalStep;
+    taken = 0;
+}
+
+void armToFail(long failingStep, const std::string& folder) {
+    std::error_code error;
+    spared = folder;
+    sparedResolved = std::filesystem::weakly_canonical(folder, error).string();
+    hasFailed = false;
+    failing = failingStep;
+    ownTaken = 0;
+    fatal = 0;
     taken = 0;
 }
 
 long stepsTaken() {
     return taken;
+}
+
+long ownStepsTaken() {
+    return ownTaken;
+}
+
+std::string failedStep() {
+    return hasFailed ? std::string(failed.data()) : std::string();
 }
 
 }  // namespace vexhold::test::tripwire
