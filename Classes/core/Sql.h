@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -13,11 +14,23 @@ struct sqlite3_stmt;
 /// nothing, and a statement that was not prepared has no effect and delivers no row.
 namespace vexhold::sql {
 
+/// What the handles on one open file share.
+struct Link {
+    sqlite3* handle = nullptr;
+    /// A writing statement has failed, or the transaction ended under the writes: nothing more runs.
+    bool writeFailed = false;
+    /// The writes belong to one transaction, opened by `begin`.
+    bool holdsTransaction = false;
+    /// Told of every statement that writes, when set.
+    void (*onWrite)(std::string_view statement) = nullptr;
+    ~Link();
+};
+
 /// A prepared statement.
 class Statement {
 public:
-    /// A writing statement that fails raises `*failed`, when given.
-    Statement(sqlite3* connection, const char* text, bool* failed = nullptr);
+    /// A writing statement that fails raises the link's `writeFailed`, when given.
+    Statement(sqlite3* connection, const char* text, Link* link = nullptr);
     ~Statement();
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
@@ -61,7 +74,7 @@ private:
     }
 
     sqlite3_stmt* handle = nullptr;
-    bool* failed = nullptr;
+    Link* link = nullptr;
     bool done = false;
 };
 
@@ -88,7 +101,10 @@ public:
     Connection share() const { return Connection(link); }
 
     bool isOpen() const { return handle != nullptr; }
-    Statement prepare(const char* text) { return {handle, text, &link->writeFailed}; }
+    /// Once a write has failed inside the transaction, or the transaction has ended by itself, as SQLite
+    /// ends one on a full disk or an I/O error, every statement after it is left unprepared: a write
+    /// outside the transaction would land on its own.
+    Statement prepare(const char* text);
 
     /// Runs a statement that need not change a row; true when it completed.
     bool run(const char* text) { return prepare(text).run(); }
@@ -138,13 +154,15 @@ public:
     /// How many rows the writes through any of its handles have changed since it was opened.
     int totalChanges() const;
 
-private:
-    struct Link {
-        sqlite3* handle = nullptr;
-        bool writeFailed = false;
-        ~Link();
-    };
+    /// Opens the transaction that every later statement belongs to; false when it did not open, and then no
+    /// statement runs. It ends with `commit` or `rollback`, which run whatever failed before them.
+    bool begin();
+    bool commit();
+    void rollback();
+    /// Tells `report` of every writing statement through any handle, before it runs.
+    void reportWrites(void (*report)(std::string_view statement)) { link->onWrite = report; }
 
+private:
     explicit Connection(std::shared_ptr<Link> link) : link(std::move(link)), handle(this->link->handle) {}
     int changedRows() const;
 

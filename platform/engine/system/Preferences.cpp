@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <map>
 #include <optional>
 
@@ -21,6 +22,8 @@ using Values = Entries;
 
 struct Store {
     Values values;
+    /// What the file holds, as it was last read or written.
+    Values stored;
     bool changed = false;
     /// An unreadable file that could not be moved away is still somebody's save.
     bool mayOverwrite = true;
@@ -108,10 +111,18 @@ std::optional<Values> parse(std::string_view text) {
     return values;
 }
 
+void (*&settingAside())() {
+    static void (*callback)() = nullptr;
+    return callback;
+}
+
 Store load() {
     const std::string path = files::writablePath(kFileName);
     if (!files::exists(path)) return {};
-    if (auto values = parse(files::read(path).value_or(""))) return {.values = std::move(*values)};
+    if (auto values = parse(files::read(path).value_or(""))) {
+        return {.values = *values, .stored = std::move(*values)};
+    }
+    if (settingAside()) settingAside()();
     const auto aside = files::setAside(path);
     if (aside) log("the preferences cannot be read; moved them to {}", *aside);
     return {.mayOverwrite = aside.has_value()};
@@ -181,11 +192,23 @@ bool flush() {
     for (const auto& [key, value] : current.values) text += escape(key) + '\t' + escape(value) + '\n';
     text += std::string(kFooter) + '\n';
     current.changed = !files::write(files::writablePath(kFileName), text);
+    if (!current.changed) current.stored = current.values;
     return !current.changed;
 }
 
 Entries entries() {
     return store().values;
+}
+
+Entries unsaved() {
+    const Store& current = store();
+    Entries differing;
+    std::ranges::set_difference(current.values, current.stored, std::inserter(differing, differing.end()));
+    return differing;
+}
+
+void beforeSettingAside(void (*callback)()) {
+    settingAside() = callback;
 }
 
 void restore(Entries entries) {
