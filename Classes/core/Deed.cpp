@@ -31,12 +31,10 @@ struct Open {
         // after deleting the journal only at this setting.
         file.run("PRAGMA synchronous = EXTRA");
         file.begin();
-        changesBefore = file.totalChanges();
     }
 
     sql::Connection file{db_file_name};
     store::Entries before = store::entries();
-    int changesBefore = 0;
 };
 
 struct Pending {
@@ -76,7 +74,7 @@ bool storePreferences(Open& deed) {
 
 /// Closes the deed. False when it took nothing, because a write failed.
 bool end(Open& deed) {
-    const bool wroteDatabase = deed.file.totalChanges() != deed.changesBefore;
+    const bool wroteDatabase = deed.file.wrote();
     const bool wrotePreferences = store::entries() != deed.before;
     bool saved = !deed.file.writeFailed();
     if (saved && wroteDatabase) {
