@@ -89,6 +89,7 @@ TEST_F(Deeds, StopAtTheirFirstFailedStatementAndTakeNothing) {
 TEST_F(Deeds, OfPreferencesOnlyTakeNothingWhenTheirFileCannotBeWritten) {
     {
         const BlockedPreferences blocked;
+        // An item of the shop, paid for and kept in the preferences alone.
         {
             const Deed deed;
             pref::point.add(-kPrice);
@@ -97,9 +98,14 @@ TEST_F(Deeds, OfPreferencesOnlyTakeNothingWhenTheirFileCannotBeWritten) {
         EXPECT_FALSE(Deed::lastLanded());
         EXPECT_EQ(pref::point.get(), 1000);
         EXPECT_EQ(pref::gossiptime.get(), "");
+        hire();
+        EXPECT_TRUE(Deed::lastLanded());
     }
+    // Killed with the file still behind, and started on a sound disk: the gold paid is the goods held.
     restart();
-    EXPECT_EQ(pref::point.get(), 1000);
+    EXPECT_EQ(pref::point.get(), 1000 - kPrice);
+    EXPECT_EQ(monsters(), 1);
+    EXPECT_EQ(pref::gossiptime.get(), "");
 }
 
 TEST_F(Deeds, BringTheFileUpToDateWhateverEarlierWritesOfItFailed) {
