@@ -213,7 +213,7 @@ void ScoutLayer::ScoutSelect(RecruitRank rank) {
                                              : Scene::of<MonsterGetLayer>(rank, drawCount);
     }
     // A hire that could not be saved has given the purse back, and says so over this screen.
-    if (!GuardedWrite::lastLanded()) return;
+    if (!Deed::lastLanded()) return;
     notifications::post(kMyStatus);
     director().replaceScene(std::move(reveal));
 }

@@ -68,7 +68,7 @@ Sale buy(Item item, int price, int quantity) {
         if (!spend(pref::point, price * quantity)) return Sale::Short;
         apply(item, quantity);
     }
-    return GuardedWrite::lastLanded() ? Sale::Made : Sale::Unsaved;
+    return Deed::lastLanded() ? Sale::Made : Sale::Unsaved;
 }
 
 }  // namespace vexhold::shop

@@ -75,7 +75,7 @@ void ShopLayer::pushTrapOKBtn(const TrapKind& trap, int quantity) {
         for (int i = 0; i < quantity; ++i) DB::regTrapList(trap.trapno);
     }
     // A purchase that could not be saved has given the gold back, and says so over the shop.
-    if (!GuardedWrite::lastLanded()) return closePopup();
+    if (!Deed::lastLanded()) return closePopup();
     showPurchased(trap.name, pictureOf(trap), ShopTab::Traps);
 }
 

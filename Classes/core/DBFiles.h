@@ -4,12 +4,12 @@
 #include "core/Deed.h"
 #include "core/Sql.h"
 
-/// For the sources of `DB` only: a fresh connection to either file, or the open deed's to the player's.
+/// For the sources of `DB` only: the open deed's connection to the player's file, or outside a deed one that
+/// reports its writes as stray, and a fresh connection to the master file.
 namespace vexhold {
 
 inline sql::Connection playerFile() {
-    if (deed::isOpen()) return deed::playerFile();
-    return sql::Connection(db_file_name);
+    return Deed::isOpen() ? deed::playerFile() : deed::readingFile();
 }
 
 inline sql::Connection masterFile() {

@@ -1,15 +1,21 @@
 #include "core/Deed.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
+#include "core/Common.h"
 #include "core/DB.h"
+#include "core/Navigation.h"
 #include "core/Pref.h"
+#include "core/ui/Ui.h"
+#include "engine/Director.h"
+#include "engine/scene/Scene.h"
 #include "engine/system/Files.h"
 #include "engine/system/Log.h"
 #include "engine/system/Preferences.h"
 
-namespace vexhold::deed {
+namespace vexhold {
 
 namespace {
 
@@ -19,11 +25,16 @@ namespace store = engine::preferences;
 constexpr const char* kPendingTable =
     "CREATE TABLE IF NOT EXISTS pending_preferences (key TEXT PRIMARY KEY, value TEXT, deed INTEGER)";
 
-struct Deed {
+struct Open {
+    Open() {
+        // The commit must be on the disk before the preference file that names it: SQLite syncs the folder
+        // after deleting the journal only at this setting.
+        file.run("PRAGMA synchronous = EXTRA");
+        file.begin();
+    }
+
     sql::Connection file{db_file_name};
     store::Entries before = store::entries();
-    bool began = file.run("BEGIN");
-    int changesBefore = file.totalChanges();
 };
 
 struct Pending {
@@ -35,61 +46,150 @@ void read(const sql::Statement& row, Pending& pending) {
     row.into(pending.key, pending.value);
 }
 
-std::optional<Deed>& current() {
-    static std::optional<Deed> deed;
+std::optional<Open>& current() {
+    static std::optional<Open> deed;
     return deed;
 }
 
-/// Stores the preferences that the deed has changed, under a new deed number that goes into the file too.
-bool storeChanges(Deed& deed) {
+int& depth() {
+    static int scopes = 0;
+    return scopes;
+}
+
+bool landed = true;
+
+/// Stores every preference that the file lacks, under a new deed number that goes into the file too. Those of
+/// an earlier deed whose file could not be written are among them, so the latest deed's values alone bring
+/// the file up to date.
+bool storePreferences(Open& deed) {
     const int number = pref::deedno.get() + 1;
     pref::deedno.set(number);
-    if (!deed.file.run(kPendingTable)) return false;
-    const store::Entries after = store::entries();
-    for (const auto& [key, value] : after) {
-        const auto was = deed.before.find(key);
-        if (was != deed.before.end() && was->second == value) continue;
-        deed.file.write("INSERT OR REPLACE INTO pending_preferences (key, value, deed) VALUES (?, ?, ?)", key,
-                        value, number);
+    if (!deed.file.run(kPendingTable) || !deed.file.run("DELETE FROM pending_preferences")) return false;
+    for (const auto& [key, value] : store::unsaved()) {
+        deed.file.write("INSERT INTO pending_preferences (key, value, deed) VALUES (?, ?, ?)", key, value,
+                        number);
     }
     return !deed.file.writeFailed();
 }
 
-}  // namespace
-
-void begin() {
-    current().emplace();
+/// Closes the deed. False when it took nothing, because a write failed.
+bool end(Open& deed) {
+    const bool wroteDatabase = deed.file.wrote();
+    const bool wrotePreferences = store::entries() != deed.before;
+    bool saved = !deed.file.writeFailed();
+    if (saved && wroteDatabase) {
+        saved = (!wrotePreferences || storePreferences(deed)) && deed.file.commit();
+    }
+    if (saved && !store::flush() && !wroteDatabase && wrotePreferences) saved = false;
+    if (!saved) {
+        engine::log("a deed could not be saved, and is undone");
+        deed.file.rollback();
+        store::restore(std::move(deed.before));
+    } else if (!wroteDatabase) {
+        deed.file.rollback();
+    }
+    return saved;
 }
 
-bool end() {
-    Deed& deed = *current();
-    const bool wroteDatabase = deed.file.totalChanges() != deed.changesBefore;
-    const bool wrotePreferences = store::entries() != deed.before;
-    bool landed = !deed.file.writeFailed();
-    if (landed && wroteDatabase) {
-        landed = deed.began && (!wrotePreferences || storeChanges(deed)) && deed.file.run("COMMIT");
+constexpr int kSaveFailedZ = 10'000;
+/// Ahead of every popup's buttons, which would otherwise still take touches under it.
+constexpr int kSaveFailedPriority = -200;
+
+/// The game's plain error popup, over the scene. Its OK goes back through the hub, so that every screen shows
+/// the save as it is.
+void addSaveFailedPopup(engine::Scene& scene) {
+    auto& shade = ui::backdrop(scene, {.z = kSaveFailedZ});
+    shade.setTouchPriority(kSaveFailedPriority);
+    const auto popup = ui::Popup::plain(Frame::A, shade);
+    popup.text("保存失敗", ui::bold(20, kBlack), {0, 40});
+    popup.text("請確認手機的剩餘容量\n再次嘗試", ui::regular(14, kRed), {0, -10});
+    popup.button(
+        ui::kOk, {0, -50},
+        [&shade] {
+            shade.removeFromParent();
+            nav::toHub();
+        },
+        kSaveFailedPriority - 1);
+}
+
+/// Tells of the failure over whatever is on view. A deed done while the next screen is being built, as the
+/// castle's settlement is, fails under a screen that is leaving: it is told again once the next one is on
+/// stage.
+void tellOfFailedSave() {
+    engine::Director& director = engine::director();
+    engine::Scene* scene = director.runningScene();
+    if (scene) addSaveFailedPopup(*scene);
+    director.post([&director, toldOn = scene ? engine::weakTo(*scene) : engine::Weak<engine::Scene>()] {
+        engine::Scene* now = director.runningScene();
+        if (now && now != toldOn.lock().get()) addSaveFailedPopup(*now);
+    });
+}
+
+std::vector<std::string>& strayChanges() {
+    static std::vector<std::string> changes;
+    return changes;
+}
+
+bool hasPlayerFile() {
+    // Opening a file that is not there would make an empty one.
+    return engine::files::exists(engine::files::writablePath(db_file_name));
+}
+
+/// The stored values belong to the preference file that is being set aside, and would be laid over the
+/// new save that begins without it.
+void forgetStoredOfTheFile() {
+    if (!hasPlayerFile()) return;
+    sql::Connection file(db_file_name);
+    if (file.run("DELETE FROM pending_preferences")) engine::log("forgot the stored values of the lost file");
+}
+
+/// A statement's first words are enough to find where it is made.
+void reportStrayWrite(std::string_view statement) {
+    deed::reportStray(statement.substr(0, std::min(statement.find_first_of("(?"), std::size_t{48})));
+}
+
+}  // namespace
+
+Deed::Deed() {
+    if (depth()++ == 0) current().emplace();
+}
+
+Deed::~Deed() {
+    // Still open while it ends: its own number is one of its values.
+    if (depth() > 1) {
+        --depth();
+        return;
     }
-    if (!landed) {
-        engine::log("a deed could not be saved, and is undone");
-        deed.file.run("ROLLBACK");
-        store::restore(std::move(deed.before));
-    }
+    landed = end(*current());
     current().reset();
-    if (landed) store::flush();
+    depth() = 0;
+    if (!landed) tellOfFailedSave();
+}
+
+bool Deed::isOpen() {
+    return depth() > 0;
+}
+
+bool Deed::lastLanded() {
     return landed;
 }
 
-bool isOpen() {
-    return current().has_value();
-}
+namespace deed {
 
 sql::Connection playerFile() {
     return current()->file.share();
 }
 
+sql::Connection readingFile() {
+    sql::Connection file(db_file_name);
+    file.reportWrites(reportStrayWrite);
+    return file.share();
+}
+
 void finishInterrupted() {
-    // Opening a file that is not there would make an empty one.
-    if (!engine::files::exists(engine::files::writablePath(db_file_name))) return;
+    // Before the file is gone: a start killed just after it would otherwise find the values and no file.
+    store::beforeSettingAside(forgetStoredOfTheFile);
+    if (!hasPlayerFile()) return;
     sql::Connection file(db_file_name);
     const auto pending =
         file.all<Pending>("SELECT key, value FROM pending_preferences WHERE deed > ?", pref::deedno.get());
@@ -103,4 +203,21 @@ bool forgetStored(sql::Connection& file) {
     return file.run("DROP TABLE IF EXISTS pending_preferences");
 }
 
-}  // namespace vexhold::deed
+void reportStray(std::string_view what) {
+    auto& changes = strayChanges();
+    if (std::ranges::find(changes, what) != changes.end()) return;
+    engine::log("the save was changed outside a deed: {}", what);
+    changes.emplace_back(what);
+}
+
+const std::vector<std::string>& strays() {
+    return strayChanges();
+}
+
+void forgetStrays() {
+    strayChanges().clear();
+}
+
+}  // namespace deed
+
+}  // namespace vexhold

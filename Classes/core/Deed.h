@@ -1,37 +1,73 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "core/Sql.h"
 
-/// Makes each deed's writes to the two stores, the player's database and the preferences, land as one.
+namespace vexhold {
+
+/// The one way to change the save: a scope whose writes to the two stores, the player's database and the
+/// preferences, land as one.
+///
+///     {
+///         const Deed deed;
+///         DB::delMonsData(listno);
+///         pref::firecnt.add(1);
+///     }
 ///
 /// While a deed is open, every use of the player's database goes through one connection, inside one
-/// transaction, and the preferences wait in memory. At its end the preferences that it changed are stored
-/// in that same transaction under the deed's number, the transaction is committed, and only then is the
-/// preference file written, with the deed's number in it. A start that finds stored values of a later deed
-/// than the file's puts them into the preferences before anything reads them. So a kill at any write leaves
-/// the deed undone or done, never half of it and never twice.
+/// transaction, and the preferences wait in memory. At its end every preference that the file does not hold
+/// yet is stored in that same transaction under the deed's number, the transaction is committed, and only
+/// then is the preference file written, with the deed's number in it. A start that finds stored values of a
+/// later deed than the file's puts them into the preferences before anything reads them. So a kill at any
+/// write leaves the deed undone or done, never half of it and never twice.
 ///
-/// A deed that writes only one of the stores needs none of this: each store replaces itself in one step.
-/// A deed whose writes fail takes nothing: the database rolls back, and the preferences in memory are put
-/// back as they were when it began.
+/// A write that fails ends the deed's statements there: the database rolls back, the preferences in memory
+/// are put back as they were when it began, and the player is told, ahead of every popup. A deed of
+/// preferences only whose file could not be written takes nothing either. Once its database has committed, a
+/// deed has landed even if the file then fails: the stored values bring the file up to date at the next
+/// deed or start.
 ///
-/// Every outermost `GuardedWrite` is a deed; nothing else opens one.
-namespace vexhold::deed {
+/// Scopes nest: the outermost is the deed. `GuardedWrite` opens one. The database layer never opens one by
+/// itself, and a write outside any is reported as stray (`deed::strays`), which the tests fail on.
+class Deed {
+public:
+    Deed();
+    ~Deed();
+    Deed(const Deed&) = delete;
+    Deed& operator=(const Deed&) = delete;
 
-void begin();
-/// Closes the deed. False when its writes failed, and none of them landed.
-bool end();
-bool isOpen();
+    static bool isOpen();
+    /// Whether the last deed saved what it changed. One that could not has put the save back as it was, and
+    /// has told the player so over the screen.
+    static bool lastLanded();
+};
 
-/// The deed's own connection to the player's database.
+namespace deed {
+
+/// The open deed's own connection to the player's database.
 sql::Connection playerFile();
+/// A connection for reading the player's database outside a deed; a write through it is stray.
+sql::Connection readingFile();
 
 /// Puts the preferences of a deed that was killed after its commit into the preference file. For the start
-/// of the game, before the preferences are used.
+/// of the game, before the preferences are used. Values stored for a preference file that has since been set
+/// aside or lost belong to another save, and are forgotten.
 void finishInterrupted();
 
 /// Forgets the stored preferences of the deeds in a database from elsewhere, such as another device's, whose
 /// numbers say nothing of this device's preference file. False when the file could not be changed.
 bool forgetStored(sql::Connection& file);
 
-}  // namespace vexhold::deed
+/// Notes a change to the save made outside every deed: a write to the player's database, or a preference
+/// changed or flushed. It is logged once, and lands as it did before there were deeds.
+void reportStray(std::string_view what);
+/// What was changed outside a deed since the last `forgetStrays`.
+const std::vector<std::string>& strays();
+void forgetStrays();
+
+}  // namespace deed
+
+}  // namespace vexhold

@@ -3,21 +3,23 @@
 #include <initializer_list>
 #include <vector>
 
+#include "core/Deed.h"
+
 namespace vexhold {
 
 /// The three groups of protected preferences. `Pref.h` marks each key with its group.
 enum class Guard { UserInfo, BattleInfo, Param };
 
 /// The scope inside which protected preferences change. On entry it puts back whatever was altered behind
-/// the game's back; on exit it seals the new values and saves values and copies in one flush.
+/// the game's back; on exit it seals the new values. It is a `Deed`, so values and copies land together.
 ///
 ///     {
 ///         GuardedWrite guard(Guard::UserInfo);
 ///         if (pref::point.get() >= price) pref::point.add(-price);
 ///     }
 ///
-/// Read the values inside the scope: one read before it may be a tampered one. Scopes may nest; the
-/// outermost one flushes, unprotected keys included.
+/// Read the values inside the scope: one read before it may be a tampered one. Scopes may nest, in each
+/// other and in deeds.
 class GuardedWrite {
 public:
     explicit GuardedWrite(Guard copy) : GuardedWrite({copy}) {}
@@ -29,11 +31,10 @@ public:
     /// Whether a scope of this copy is open, so that its values may be ahead of it.
     static bool isOpen(Guard copy);
     static bool anyOpen();
-    /// Whether the last outermost scope saved what it changed. One that could not has put the save back as it
-    /// was, and has told the player so over the screen.
-    static bool lastLanded();
 
 private:
+    /// Opened first and closed last, so that the copies are checked and sealed inside it.
+    Deed deed;
     std::vector<Guard> copies;
 };
 

@@ -1,6 +1,6 @@
 #include "core/Pref.h"
 
-#include "core/GuardedWrite.h"
+#include "core/Deed.h"
 #include "core/Saturate.h"
 #include "engine/system/Preferences.h"
 
@@ -21,6 +21,7 @@ T Key<T>::get() const {
 
 template <class T>
 void Key<T>::set(const T& value) const {
+    if (!Deed::isOpen() && get() != value) deed::reportStray(name);
     if constexpr (std::same_as<T, int>) {
         store::setInt(name, value);
     } else if constexpr (std::same_as<T, bool>) {
@@ -42,8 +43,10 @@ template struct Key<bool>;
 template struct Key<std::string>;
 
 void flush() {
-    // A value saved ahead of its copy would be taken for tampering if the game were killed just then.
-    if (!GuardedWrite::anyOpen()) store::flush();
+    // A deed writes the file when it ends, with its copies and its database.
+    if (Deed::isOpen()) return;
+    if (!store::unsaved().empty()) deed::reportStray("the preference file");
+    store::flush();
 }
 
 }  // namespace vexhold::pref

@@ -20,10 +20,10 @@ bool isWrite(std::string_view text) {
 
 }  // namespace
 
-Statement::Statement(sqlite3* connection, const char* text, bool* failed) : failed(failed) {
+Statement::Statement(sqlite3* connection, const char* text, Link* link) : link(link) {
     if (connection) sqlite3_prepare_v2(connection, text, -1, &handle, nullptr);
     // A write that cannot even be prepared, for a missing column say, has failed as surely.
-    if (!handle && failed && isWrite(text)) *failed = true;
+    if (!handle && link && isWrite(text)) link->writeFailed = true;
 }
 
 Statement::~Statement() {
@@ -32,9 +32,12 @@ Statement::~Statement() {
 
 bool Statement::next() {
     if (!handle) return false;
+    const bool writes = !sqlite3_stmt_readonly(handle);
+    if (writes && link && link->onWrite) link->onWrite(sqlite3_sql(handle));
     const int result = sqlite3_step(handle);
     done = result == SQLITE_DONE;
-    if (failed && !done && result != SQLITE_ROW && !sqlite3_stmt_readonly(handle)) *failed = true;
+    if (link && writes && done) link->wrote = true;
+    if (link && writes && !done && result != SQLITE_ROW) link->writeFailed = true;
     return result == SQLITE_ROW;
 }
 
@@ -74,12 +77,34 @@ Connection::Connection(const char* fileName) : link(std::make_shared<Link>()) {
     handle = link->handle;
 }
 
-Connection::Link::~Link() {
+Link::~Link() {
     sqlite3_close(handle);
 }
 
-int Connection::totalChanges() const {
-    return sqlite3_total_changes(handle);
+Statement Connection::prepare(const char* text) {
+    // Left unprepared, a write among them fails the transaction, as it would have failed in it.
+    if (link->holdsTransaction && (link->writeFailed || !handle || sqlite3_get_autocommit(handle))) {
+        return {nullptr, text, link.get()};
+    }
+    return {handle, text, link.get()};
+}
+
+bool Connection::begin() {
+    link->holdsTransaction = true;
+    link->wrote = false;
+    return handle && sqlite3_exec(handle, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+bool Connection::commit() {
+    if (link->writeFailed || !handle || sqlite3_get_autocommit(handle)) return false;
+    link->holdsTransaction = false;
+    return sqlite3_exec(handle, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+void Connection::rollback() {
+    link->holdsTransaction = false;
+    if (handle && !sqlite3_get_autocommit(handle))
+        sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 int Connection::insertedRow() const {

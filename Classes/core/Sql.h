@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -13,11 +14,25 @@ struct sqlite3_stmt;
 /// nothing, and a statement that was not prepared has no effect and delivers no row.
 namespace vexhold::sql {
 
+/// What the handles on one open file share.
+struct Link {
+    sqlite3* handle = nullptr;
+    /// A writing statement has failed, or the transaction ended under the writes: nothing more runs.
+    bool writeFailed = false;
+    /// The writes belong to one transaction, opened by `begin`.
+    bool holdsTransaction = false;
+    /// A writing statement has completed since `begin`, whether or not it changed a row.
+    bool wrote = false;
+    /// Told of every statement that writes, when set.
+    void (*onWrite)(std::string_view statement) = nullptr;
+    ~Link();
+};
+
 /// A prepared statement.
 class Statement {
 public:
-    /// A writing statement that fails raises `*failed`, when given.
-    Statement(sqlite3* connection, const char* text, bool* failed = nullptr);
+    /// A writing statement that fails raises the link's `writeFailed`, when given.
+    Statement(sqlite3* connection, const char* text, Link* link = nullptr);
     ~Statement();
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
@@ -61,7 +76,7 @@ private:
     }
 
     sqlite3_stmt* handle = nullptr;
-    bool* failed = nullptr;
+    Link* link = nullptr;
     bool done = false;
 };
 
@@ -88,7 +103,10 @@ public:
     Connection share() const { return Connection(link); }
 
     bool isOpen() const { return handle != nullptr; }
-    Statement prepare(const char* text) { return {handle, text, &link->writeFailed}; }
+    /// Inside a transaction, once a write has failed, or once the transaction has ended by itself, as SQLite
+    /// ends one on a full disk or an I/O error, or when it never began, every statement is left unprepared,
+    /// and a write among them fails too: outside the transaction it would land on its own.
+    Statement prepare(const char* text);
 
     /// Runs a statement that need not change a row; true when it completed.
     bool run(const char* text) { return prepare(text).run(); }
@@ -135,16 +153,18 @@ public:
     bool foundColumnThere() const;
     /// Whether a writing statement failed on this file since it was opened, through any of its handles.
     bool writeFailed() const { return link->writeFailed; }
-    /// How many rows the writes through any of its handles have changed since it was opened.
-    int totalChanges() const;
+    /// Whether a writing statement, a table's creation among them, has completed since `begin`.
+    bool wrote() const { return link->wrote; }
+
+    /// Opens the transaction that every later statement belongs to; false when it did not open, and then no
+    /// statement runs. It ends with `commit`, false when the writes did not land, or `rollback`.
+    bool begin();
+    bool commit();
+    void rollback();
+    /// Tells `report` of every writing statement through any handle, before it runs.
+    void reportWrites(void (*report)(std::string_view statement)) { link->onWrite = report; }
 
 private:
-    struct Link {
-        sqlite3* handle = nullptr;
-        bool writeFailed = false;
-        ~Link();
-    };
-
     explicit Connection(std::shared_ptr<Link> link) : link(std::move(link)), handle(this->link->handle) {}
     int changedRows() const;
 

@@ -148,7 +148,7 @@ void AttackLayer::pushBrainWashOKBtn(HeroFilter filter) {
     if (candidates.empty()) return showPurchase({});
     const std::vector<int> bought = buySoldiers(candidates);
     // A purchase that could not be saved is put back, and the failure's popup says so.
-    if (bought.empty() || !GuardedWrite::lastLanded()) return;
+    if (bought.empty() || !Deed::lastLanded()) return;
     notifications::post(kMyStatus);
     showPurchase(bought);
 }

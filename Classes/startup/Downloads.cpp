@@ -8,6 +8,7 @@
 
 #include "core/Common.h"
 #include "core/DB.h"
+#include "core/Deed.h"
 #include "core/HostCallbacks.h"
 #include "core/InterfaceJNI.h"
 #include "core/Random.h"
@@ -87,6 +88,7 @@ bool isSafeName(std::string_view name) {
 
 void merge(const Reply& list) {
     const std::vector<Download> announced = announcedIn(list);
+    const Deed deed;
     // Nobody gets past the download screen while a file is pending, and one that is not on offer never comes.
     for (const Download& waiting : pending()) {
         const auto isTheSame = [&](const Download& file) {
@@ -109,12 +111,14 @@ void merge(const Reply& list) {
 }
 
 void requeueLostFiles() {
+    const Deed deed;
     for (const Download& file : onlySafe(DB::getdlDataList(DownloadState::Stored))) {
         if (!files::exists(pathOf(file))) DB::setisDLCheck(file.fileno, DownloadState::Pending);
     }
 }
 
 void requeueAllBut(const std::vector<Download>& held) {
+    const Deed deed;
     for (const Download& file : DB::getdlDataList(DownloadState::Stored)) {
         const auto isSame = [&](const Download& own) {
             return own.filename == file.filename && own.filever == file.filever;
@@ -144,7 +148,10 @@ void store(const Download& file, std::string_view bytes) {
         files::remove(path);
         return;
     }
-    DB::setisDLCheck(file.fileno, DownloadState::Stored);
+    {
+        const Deed deed;
+        DB::setisDLCheck(file.fileno, DownloadState::Stored);
+    }
     if (file.filetype == FileType::Sheet) {
         fmt::printf("delplist=%s\n", path);
         pictures::unloadSheet(path);
@@ -163,6 +170,7 @@ void loadSheets() {
 }
 
 void deleteAll() {
+    const Deed deed;
     for (const Download& file : DB::getdlDataList(DownloadState::Any)) {
         if (isSafeName(file.filename)) files::remove(pathOf(file));
         DB::deldlData(file.fileno);

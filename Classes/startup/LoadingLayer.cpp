@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "core/Common.h"
+#include "core/Deed.h"
 #include "core/InterfaceJNI.h"
 #include "core/ParamManager.h"
 #include "core/Pref.h"
@@ -48,6 +49,7 @@ std::string credentialsOrGuest() {
 void storeAdSetting(const Reply& reply, int mode, AdPlace place, pref::Int setting) {
     constexpr int kFirstNetwork = 1;
     if (!reply.arrived()) return;
+    const Deed deed;
     fmt::printf("m=%d errcheck =%d code=%d placeno=%d\n", mode, reply.integer(0), reply.integer(2),
                 reply.integer(3));
     if (!reply.accepted()) {
@@ -55,7 +57,6 @@ void storeAdSetting(const Reply& reply, int mode, AdPlace place, pref::Int setti
     } else if (reply.integer(3) == code(place)) {
         setting.set(reply.integer(2));
     }
-    pref::flush();
 }
 
 bool isDateTime(const std::string& text) {
@@ -116,10 +117,8 @@ void LoadingLayer::read_versionCB(const Reply& reply) {
     // Without its tables the castle would take the player's gold for monsters that it cannot keep.
     if (!upkeep::mendDatabase()) return refuse(kVersionErrors);
     if (pref::version_check.get() < installed) {
-        if (!upkeep::upgradeSave()) return refuse(kVersionErrors);
+        if (!upkeep::upgradeSave(installed)) return refuse(kVersionErrors);
         dataUpgraded = true;
-        pref::version_check.set(installed);
-        pref::flush();
     }
     next(isRegistered() ? &LoadingLayer::regist_uuid : &LoadingLayer::get_downloadlist);
 }
@@ -134,8 +133,8 @@ void LoadingLayer::regist_uuidCB(const Reply& reply) {
     // The server may have completed a move to this device whose answer never came.
     if (pref::user_uuid.get() != registered) migration::finishUnansweredCompletion(registered);
     if (pref::user_uuid.get().empty()) {
+        const Deed deed;
         pref::user_uuid.set(registered);
-        pref::flush();
     }
     // The save has moved to another device.
     if (pref::user_uuid.get() != registered) return ErrPop(ErrorKind::Authentication, 226);

@@ -92,9 +92,9 @@ void StartRegLayer::ownerRegistStart() {
     removeChildByTag(kNamePopupTag);
     myHttpReqStart();
     const std::string uuid = InterfaceJNI::getUUID();
-    DB::setZukanList(1, ZukanType::King);
     {
         const GuardedWrite guard(Guard::UserInfo);
+        DB::setZukanList(1, ZukanType::King);
         pref::uname.set(name);
         pref::subname.set(DB::getFlagitiousData(1).comment);
         pref::point.set(kStartingGold);
@@ -127,9 +127,11 @@ void StartRegLayer::regist_owner() {
 
 void StartRegLayer::regist_ownerCB(const Reply& reply) {
     if (reply.key(1).empty()) return refuse(kRecordErrors);
-    pref::checkkey.set(reply.key(1));
-    upkeep::reportUserNumber();
-    pref::flush();
+    {
+        const Deed deed;
+        pref::checkkey.set(reply.key(1));
+        upkeep::reportUserNumber();
+    }
     myHttpReqEnd();
     StoryView();
 }

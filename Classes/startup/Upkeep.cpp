@@ -31,9 +31,9 @@ void setAll(std::initializer_list<pref::Key<T>> keys, const std::type_identity_t
 void markLaunch() {
     const int version = pref::version_key.get();
     if (version >= kDataVersion) return;
+    const Deed deed;
     if (version == 0) setAll({pref::isSound, pref::isHPView}, true);
     pref::version_key.set(kDataVersion);
-    pref::flush();
 }
 
 void writeFirstRunValues() {
@@ -81,32 +81,43 @@ bool mendDatabase() {
             break;
         case DB::PlayerFile::Incomplete: break;
     }
-    if (!DB::init_app()) return false;
-    DB::regKingListData(1);  // the costume that every king starts in
-    return true;
+    bool made = false;
+    {
+        const Deed deed;
+        made = DB::init_app();
+        if (made) DB::regKingListData(1);  // the costume that every king starts in
+    }
+    return made && Deed::lastLanded();
 }
 
-bool upgradeSave() {
-    if (!DB::init_app()) return false;
-    DB::regKingListData(1);
-    DB::delBrainwashOverList();
-    DB::delEnemyAllData();
+bool upgradeSave(int version) {
+    bool made = false;
+    {
+        const Deed deed;
+        made = DB::init_app();
+        if (!made) return false;
+        DB::regKingListData(1);
+        DB::delBrainwashOverList();
+        DB::delEnemyAllData();
 
-    // An older version's copies may be laid out differently; empty ones are sealed from the live values.
-    setAll({pref::randomA, pref::randomB, pref::randomC}, "");
-    const GuardedWrite guard({Guard::UserInfo, Guard::Param, Guard::BattleInfo});
-    // A costume that is flagged but was never recorded could not be won again.
-    for (const Costume& costume : kFlaggedCostumes) {
-        if (costume.won.get() && DB::getMyZukanCheck(ZukanType::King, costume.kingno).empty()) {
-            costume.won.set(false);
+        // An older version's copies may be laid out differently; empty ones are sealed from the live values.
+        setAll({pref::randomA, pref::randomB, pref::randomC}, "");
+        const GuardedWrite guard({Guard::UserInfo, Guard::Param, Guard::BattleInfo});
+        // A costume that is flagged but was never recorded could not be won again.
+        for (const Costume& costume : kFlaggedCostumes) {
+            if (costume.won.get() && DB::getMyZukanCheck(ZukanType::King, costume.kingno).empty()) {
+                costume.won.set(false);
+            }
         }
+        reportUserNumber();
+        pref::isPush.set(true);
+        pref::version_check.set(version);
     }
-    reportUserNumber();
-    pref::isPush.set(true);
-    return true;
+    return Deed::lastLanded();
 }
 
 void refreshMonsterTraits() {
+    const Deed deed;
     for (const OwnedMonster& monster : DB::getMonsListALLData()) {
         if (const auto kind = DB::findMonster(monster.monsterno)) {
             DB::setMonsStatus2(monster.no, kind->attribute, kind->rare);
@@ -131,6 +142,7 @@ void callOffRaids() {
 }
 
 void clearCastle() {
+    const Deed deed;
     DB::delBrainwashOverList();
     DB::delEnemyAllData();
     DB::setMonsFloorReset();
@@ -138,6 +150,7 @@ void clearCastle() {
 }
 
 void dropUnknownKinds() {
+    const Deed deed;
     if (DB::isReadable(DB::KindTable::Enemy)) {
         DB::refreshBrainwashList(static_cast<int>(DB::getEnemyAllData(Side::Both).size()));
     }

@@ -19,9 +19,9 @@ void reportUserNumber();
 /// name, and a new one begun. False when the tables could not be made.
 bool mendDatabase();
 
-/// Runs once for each data version. On the first launch it creates the player's database. False when that
-/// could not be written, so that it has to run again.
-bool upgradeSave();
+/// Runs once for each data version, and notes that it ran for `version`. On the first launch it creates the
+/// player's database. False when that could not be written, so that it has to run again.
+bool upgradeSave(int version);
 
 /// Forgets a user number that the registration's second request never confirmed, and says whether it did.
 bool dropUnconfirmedRegistration();

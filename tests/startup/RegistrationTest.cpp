@@ -16,7 +16,7 @@ protected:
     void SetUp() override {
         launch({.serverUrl = wire.url()});
         upkeep::markLaunch();
-        upkeep::upgradeSave();
+        upkeep::upgradeSave(upkeep::kDataVersion);
         open(StartRegLayer::scene());
     }
 

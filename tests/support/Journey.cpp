@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "core/AppDelegate.h"
+#include "core/Deed.h"
 #include "core/Pref.h"
 #include "drive/Script.h"
 #include "drive/Stage.h"
@@ -55,6 +56,7 @@ Journey::~Journey() {
         ADD_FAILURE() << failure.what();
     }
     engine::resources::forgetMissing();
+    deed::forgetStrays();
     engine::clock::useSystemTime();
 }
 

@@ -42,9 +42,11 @@ std::vector<std::string> ask(drive::Driver& driver, int mode, const std::string&
 
 void registerNewPlayer(drive::Driver& driver, const std::string& name) {
     upkeep::markLaunch();
-    upkeep::upgradeSave();
-    pref::version_check.set(upkeep::kDataVersion);
-    DB::setZukanList(1, ZukanType::King);
+    upkeep::upgradeSave(upkeep::kDataVersion);
+    {
+        const Deed deed;
+        DB::setZukanList(1, ZukanType::King);
+    }
 
     const std::string device = InterfaceJNI::getUUID();
     const auto account = ask(driver, 1, device + "," + Settings::shared().placeholderKey);
@@ -59,13 +61,15 @@ void registerNewPlayer(drive::Driver& driver, const std::string& name) {
         pref::subname.set(DB::getFlagitiousData(1).comment);
         pref::point.set(1000);
     }
-    pref::checkkey.set(ask(driver, 2, Common::urlencode(Common::userDataString())).at(1));
-    pref::flush();
+    const std::string key = ask(driver, 2, Common::urlencode(Common::userDataString())).at(1);
+    const Deed deed;
+    pref::checkkey.set(key);
 }
 
 void installDownloads(drive::Driver& driver, const std::string& resolution) {
     const fs::path downloads = engine::resources::root() / "download";
     const auto list = ask(driver, 16, fmt::format("{},{}", pref::uid.get(), pref::checkkey.get()));
+    const Deed deed;
     for (std::size_t at = 1; at + kFieldsOfADownload - 1 <= list.size(); at += kFieldsOfADownload) {
         const int number = std::stoi(list[at]);
         const std::string& name = list[at + 1];

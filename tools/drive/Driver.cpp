@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Deed.h"
 #include "drive/SqlDice.h"
 #include "drive/Stage.h"
 #include "engine/Director.h"
@@ -45,6 +46,8 @@ void Driver::stop() {
 
 void Driver::frame() {
     if (!game) throw Failure("the game has not been launched");
+    // What a test writes between frames prepares the save; the game's own changes are made in frames.
+    deed::forgetStrays();
     engine::http::waitForReplies();
     engine::clock::advance(kFrame);
     if (director().isAnimating()) director().step(static_cast<float>(kFrame));
@@ -53,6 +56,12 @@ void Driver::frame() {
 }
 
 void Driver::checkResources() const {
+    if (const auto& strays = deed::strays(); !strays.empty()) {
+        const std::string message =
+            fmt::format("the save was changed outside a deed on {}: {}", screen(), fmt::join(strays, "; "));
+        deed::forgetStrays();
+        throw Failure(message);
+    }
     const auto& missing = engine::resources::missing();
     if (missingAllowed || missing.empty()) return;
     const std::string message = fmt::format("missing on {}: {}", screen(), fmt::join(missing, ", "));

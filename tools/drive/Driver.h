@@ -60,6 +60,7 @@ public:
     void allowMissingResources() { missingAllowed = true; }
 
 protected:
+    /// Fails on a missing resource, and on a change to the save made outside every deed.
     void checkResources() const;
 
 private:

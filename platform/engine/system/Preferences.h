@@ -32,6 +32,12 @@ using Entries = std::map<std::string, std::string, std::less<>>;
 Entries entries();
 /// Puts the store back to entries taken earlier, as changes to be flushed.
 void restore(Entries entries);
+/// The entries that the file does not hold as they are, because they changed since it was last written or
+/// because writing it failed.
+Entries unsaved();
+/// Calls `callback` whenever a file that cannot be understood is about to be set aside, while it is still
+/// in place.
+void beforeSettingAside(void (*callback)());
 
 /// Drops what is in memory, so that the next use reads the file. A file that cannot be understood is then
 /// set aside under another name, and the store starts empty.
