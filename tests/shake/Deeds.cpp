@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "core/GuardedWrite.h"
+#include "core/Deed.h"
 #include "engine/system/Clock.h"
 #include "shake/Tripwire.h"
 
@@ -92,14 +92,14 @@ int Deeds::sweep(std::string_view what, const Deed& deed) {
         });
     };
     // The game's own write number `failingStep` fails, and the victim goes on as a player would: if the popup is
-    // up, it answers it and plays to the castle. Then it closes the game.
+    // up, it answers it, plays to the castle and closes the game.
     const auto runFailingVictim = [&](long failingStep) {
         told = {};
         return runForked([&] {
             reach();
             bool acting = true;
             watchFrames([&] {
-                if (told.toldOfFailure || GuardedWrite::lastLanded() || !showsSaveFailed()) return;
+                if (told.toldOfFailure || vexhold::Deed::lastLanded() || !showsSaveFailed()) return;
                 told.toldOfFailure = true;
                 if (acting) throw ToldOfFailure();
             });
@@ -112,12 +112,12 @@ int Deeds::sweep(std::string_view what, const Deed& deed) {
             }
             acting = false;
             tell(told.failedStep, tripwire::failedStep());
+            // Without the popup the victim ends where the deed has, as the one whose save is the state after it.
+            if (!showsSaveFailed()) return;
+            told.toldOfFailure = true;
             try {
-                if (showsSaveFailed()) {
-                    told.toldOfFailure = true;
-                    press(kOk);
-                    playToCastle();
-                }
+                press(kOk);
+                playToCastle();
             } catch (const drive::Failure& failure) {
                 tell(told.trouble, fmt::format("{}{}the game went no further: {}", told.trouble.data(),
                                                told.trouble[0] ? "; " : "", failure.what()));
