@@ -79,6 +79,9 @@ LoadingLayer::LoadingLayer() : ServerClient(static_cast<Layer&>(*this)) {
 }
 
 void LoadingLayer::onEnterFinished() {
+    // A desktop may open the save at the other height, and those pictures would be drawn at twice or half
+    // their size.
+    downloads::requeueOtherHeight();
     downloads::requeueLostFiles();
     sheets::load({"trap1", "strap1", "enemy1", "senemy1"});
     downloads::loadSheets();
