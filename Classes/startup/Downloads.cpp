@@ -123,6 +123,7 @@ void requeueOtherHeight() {
     const std::string& height = resources::searchFolder();
     const std::string fetchedFor = pref::download_folder.get();
     if (fetchedFor == height) return;
+    // No protected value, but both stores.
     const GuardedWrite deed({});
     if (!fetchedFor.empty()) {
         for (const Download& file : DB::getdlDataList(DownloadState::Stored)) {
