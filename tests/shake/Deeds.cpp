@@ -128,7 +128,7 @@ int Deeds::sweep(std::string_view what, const Deed& deed) {
         });
     };
     // The failed step, with its file named from the data folder.
-    const auto failedStep = [&] {
+    const auto failedCall = [&] {
         std::string step = told.failedStep[0] ? told.failedStep.data() : "but none did";
         std::error_code error;
         for (const std::string& folder : {dataFolder(), fs::weakly_canonical(dataFolder(), error).string()}) {
@@ -178,18 +178,21 @@ int Deeds::sweep(std::string_view what, const Deed& deed) {
         const int status = runFailingVictim(failingStep);
         const int atStart = failures();
         SCOPED_TRACE(fmt::format("{} with write {} of {} failed, {}", what, failingStep, ownSteps,
-                                 failedStep()));
+                                 failedCall()));
         EXPECT_EQ(status, 0) << told.trouble.data();
+        EXPECT_TRUE(told.failedStep[0]) << "the game made fewer writes than when none failed";
         clock::set(nextStart);
         const Ledger found = ledgerOfNextStart();
         ++failed;
-        if (found == before && told.toldOfFailure) ++undone;
-        if (found == before && !told.toldOfFailure && found != after) {
+        if (found == after) {
+            // Whatever the popup said, the deed was kept.
+        } else if (found == before && told.toldOfFailure) {
+            ++undone;
+        } else if (found == before) {
             ADD_FAILURE() << "undone without the popup of a failed save: " << found.describe() << trouble(told);
-        } else if (found != before && found != after) {
-            ADD_FAILURE() << "a mix, " << (told.toldOfFailure ? "with" : "without")
-                          << " the popup of a failed save; " << found.isAmong(seen).message()
-                          << trouble(told);
+        } else {
+            ADD_FAILURE() << "neither the state before nor after it, " << (told.toldOfFailure ? "with" : "without")
+                          << " the popup of a failed save; " << found.isAmong(seen).message() << trouble(told);
         }
         wrong += failures() > atStart;
     }
@@ -199,7 +202,7 @@ int Deeds::sweep(std::string_view what, const Deed& deed) {
                    "({} times)\n",
                    what, failed, undone);
     } else {
-        fmt::print("{}: {} of {} writes failed one at a time gave a mix, or no popup\n", what, wrong, failed);
+        fmt::print("{}: {} of {} writes failed one at a time gave neither the state after it nor, with the popup, the state before\n", what, wrong, failed);
     }
     return swept;
 }
