@@ -24,12 +24,37 @@ std::atomic<long> failing = 0;
 std::string spared;
 std::string sparedResolved;
 /// Written by the one call that fails, on whichever thread.
-std::array<char, 512> failed{};
+std::array<char, 512> failedCall{};
 std::atomic<bool> hasFailed = false;
 
 bool isWithin(std::string_view path, std::string_view folder) {
     return !folder.empty() && path.starts_with(folder) && path.size() > folder.size() &&
            path[folder.size()] == '/';
+}
+
+/// The file system whose writes are counted, while `counting`.
+std::atomic<bool> counting = false;
+std::atomic<dev_t> countedOn = 0;
+std::atomic<long> done = 0;
+std::atomic<long> failed = 0;
+std::atomic<long> landedAfterFailing = 0;
+std::atomic<bool> lastFailed = false;
+
+bool isFile(int file, struct stat& status) {
+    return file > STDERR_FILENO && fstat(file, &status) == 0 && S_ISREG(status.st_mode);
+}
+
+/// Counts a write to the counted file system by how it went, and gives its result, errno and all.
+ssize_t counted(int file, ssize_t result) {
+    struct stat status {};
+    const int error = errno;
+    if (counting && isFile(file, status) && status.st_dev == countedOn) {
+        ++(result < 0 ? failed : done);
+        if (result >= 0 && lastFailed) ++landedAfterFailing;
+        lastFailed = result < 0;
+    }
+    errno = error;
+    return result;
 }
 
 /// Takes a step on the file at `path`, and says whether it is to fail.
@@ -38,7 +63,7 @@ bool takeStep(const char* call, const char* path) {
     if (++taken == fatal) std::raise(SIGKILL);
     if (ownTaken < 0 || isWithin(path, spared) || isWithin(path, sparedResolved)) return false;
     if (++ownTaken != failing) return false;
-    std::snprintf(failed.data(), failed.size(), "%s on %s", call, path);
+    std::snprintf(failedCall.data(), failedCall.size(), "%s on %s", call, path);
     hasFailed = true;
     return true;
 }
@@ -46,7 +71,7 @@ bool takeStep(const char* call, const char* path) {
 /// The same for a write to an open file, of which only regular ones count.
 bool takeStepOn(const char* call, int file) {
     struct stat status {};
-    if (taken < 0 || file <= STDERR_FILENO || fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) return false;
+    if (taken < 0 || !isFile(file, status)) return false;
     std::array<char, 512> path{};
     if (ownTaken >= 0) {
         std::array<char, 32> link{};
@@ -75,13 +100,13 @@ extern "C" {
 [[gnu::visibility("default")]] ssize_t write(int file, const void* bytes, size_t count) {
     static const auto real = inLibrary(write, "write");
     if (takeStepOn("write", file)) return failWith(ENOSPC);
-    return real(file, bytes, count);
+    return counted(file, real(file, bytes, count));
 }
 
 [[gnu::visibility("default")]] ssize_t pwrite64(int file, const void* bytes, size_t count, off64_t at) {
     static const auto real = inLibrary(pwrite64, "pwrite64");
     if (takeStepOn("pwrite64", file)) return failWith(ENOSPC);
-    return real(file, bytes, count, at);
+    return counted(file, real(file, bytes, count, at));
 }
 
 [[gnu::visibility("default")]] int rename(const char* from, const char* to) noexcept {
@@ -125,7 +150,23 @@ long ownStepsTaken() {
 }
 
 std::string failedStep() {
-    return hasFailed ? std::string(failed.data()) : std::string();
+    return hasFailed ? std::string(failedCall.data()) : std::string();
+}
+
+void countWritesOn(const char* path) {
+    struct stat status {};
+    counting = false;
+    done = 0;
+    failed = 0;
+    landedAfterFailing = 0;
+    lastFailed = false;
+    if (path == nullptr || stat(path, &status) != 0) return;
+    countedOn = status.st_dev;
+    counting = true;
+}
+
+Writes writesCounted() {
+    return {.done = done, .failed = failed, .landedAfterFailing = landedAfterFailing};
 }
 
 }  // namespace vexhold::test::tripwire

@@ -20,4 +20,16 @@ long ownStepsTaken();
 /// The call and the file of the step that failed, such as "pwrite64 on app_data.db"; empty while none has.
 std::string failedStep();
 
+/// The writes to the files of one file system, by how they went.
+struct Writes {
+    long done = 0;
+    long failed = 0;
+    /// Those done right after one that failed.
+    long landedAfterFailing = 0;
+};
+/// Counts from now on the writes to files on the file system that holds `path`, armed or not; without a
+/// path, none.
+void countWritesOn(const char* path);
+Writes writesCounted();
+
 }  // namespace vexhold::test::tripwire
