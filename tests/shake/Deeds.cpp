@@ -39,8 +39,8 @@ void tell(std::array<char, size>& into, const std::string& text) {
     std::snprintf(into.data(), size, "%s", text.c_str());
 }
 
-/// Thrown when the popup of a failed save comes up during the deed: a player answers it first, and the rest of
-/// the deed's touches would only meet its shade.
+/// Thrown when the popup of a failed save comes up during the deed: a player answers it first, and the rest
+/// of the deed's touches would only meet its shade.
 struct ToldOfFailure {};
 
 bool showsSaveFailed() {
@@ -55,7 +55,8 @@ std::string trouble(const Testimony& told) {
 int failures() {
     const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
     int count = 0;
-    for (int part = 0; part < result.total_part_count(); ++part) count += result.GetTestPartResult(part).failed();
+    for (int part = 0; part < result.total_part_count(); ++part)
+        count += result.GetTestPartResult(part).failed();
     return count;
 }
 
@@ -91,8 +92,8 @@ int Deeds::sweep(std::string_view what, const Deed& deed) {
             told.ownSteps = tripwire::ownStepsTaken();
         });
     };
-    // The game's own write number `failingStep` fails, and the victim goes on as a player would: if the popup is
-    // up, it answers it, plays to the castle and closes the game.
+    // The game's own write number `failingStep` fails, and the victim goes on as a player would: if the popup
+    // is up, it answers it, plays to the castle and closes the game.
     const auto runFailingVictim = [&](long failingStep) {
         told = {};
         return runForked([&] {
@@ -112,7 +113,7 @@ int Deeds::sweep(std::string_view what, const Deed& deed) {
             }
             acting = false;
             tell(told.failedStep, tripwire::failedStep());
-            // Without the popup the victim ends where the deed has, as the one whose save is the state after it.
+            // Without the popup it stops where the deed did, as the victim whose save is the state after it.
             if (!showsSaveFailed()) return;
             told.toldOfFailure = true;
             try {
@@ -132,7 +133,8 @@ int Deeds::sweep(std::string_view what, const Deed& deed) {
         std::string step = told.failedStep[0] ? told.failedStep.data() : "but none did";
         std::error_code error;
         for (const std::string& folder : {dataFolder(), fs::weakly_canonical(dataFolder(), error).string()}) {
-            if (const auto at = step.find(folder + "/"); at != std::string::npos) step.erase(at, folder.size() + 1);
+            if (const auto at = step.find(folder + "/"); at != std::string::npos)
+                step.erase(at, folder.size() + 1);
         }
         return step;
     };
@@ -177,10 +179,10 @@ int Deeds::sweep(std::string_view what, const Deed& deed) {
         restoreCopy();
         const int status = runFailingVictim(failingStep);
         const int atStart = failures();
-        SCOPED_TRACE(fmt::format("{} with write {} of {} failed, {}", what, failingStep, ownSteps,
-                                 failedCall()));
+        SCOPED_TRACE(
+            fmt::format("{} with write {} of {} failed, {}", what, failingStep, ownSteps, failedCall()));
         EXPECT_EQ(status, 0) << told.trouble.data();
-        EXPECT_TRUE(told.failedStep[0]) << "the game made fewer writes than when none failed";
+        EXPECT_TRUE(told.failedStep[0]) << "no write failed: the game made fewer than when none did";
         clock::set(nextStart);
         const Ledger found = ledgerOfNextStart();
         ++failed;
@@ -189,20 +191,26 @@ int Deeds::sweep(std::string_view what, const Deed& deed) {
         } else if (found == before && told.toldOfFailure) {
             ++undone;
         } else if (found == before) {
-            ADD_FAILURE() << "undone without the popup of a failed save: " << found.describe() << trouble(told);
+            ADD_FAILURE() << "undone without the popup of a failed save: " << found.describe()
+                          << trouble(told);
         } else {
-            ADD_FAILURE() << "neither the state before nor after it, " << (told.toldOfFailure ? "with" : "without")
-                          << " the popup of a failed save; " << found.isAmong(seen).message() << trouble(told);
+            ADD_FAILURE() << "neither the state before nor after it, "
+                          << (told.toldOfFailure ? "with" : "without") << " the popup of a failed save; "
+                          << found.isAmong(seen).message() << trouble(told);
         }
         wrong += failures() > atStart;
     }
     tally(fmt::format("writes failed during {}", what), failed);
     if (wrong == 0) {
-        fmt::print("{}: {} writes failed one at a time, each gave the state after it, or before it with the popup "
-                   "({} times)\n",
-                   what, failed, undone);
+        fmt::print(
+            "{}: {} writes failed one at a time, each gave the state after it, or before it with the popup "
+            "({} times)\n",
+            what, failed, undone);
     } else {
-        fmt::print("{}: {} of {} writes failed one at a time gave neither the state after it nor, with the popup, the state before\n", what, wrong, failed);
+        fmt::print(
+            "{}: {} of {} writes failed one at a time gave neither the state after it nor, with the popup, "
+            "the state before\n",
+            what, wrong, failed);
     }
     return swept;
 }
