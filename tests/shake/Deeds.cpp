@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <vector>
 
-#include "core/Deed.h"
 #include "engine/system/Clock.h"
 #include "shake/Tripwire.h"
 
@@ -100,7 +99,7 @@ int Deeds::sweep(std::string_view what, const Deed& deed) {
             reach();
             bool acting = true;
             watchFrames([&] {
-                if (told.toldOfFailure || vexhold::Deed::lastLanded() || !showsSaveFailed()) return;
+                if (told.toldOfFailure || !showsSaveFailed()) return;
                 told.toldOfFailure = true;
                 if (acting) throw ToldOfFailure();
             });
