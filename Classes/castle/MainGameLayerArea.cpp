@@ -6,6 +6,7 @@
 #include "castle/MonsterResume.h"
 #include "core/Common.h"
 #include "core/DB.h"
+#include "core/Deed.h"
 #include "core/Pref.h"
 #include "core/ui/MonsterCard.h"
 #include "core/ui/Ui.h"
@@ -44,8 +45,8 @@ void MainGameLayer::pushTabBtn(Tab tab) {
         sortType = static_cast<MonsSort>((code(sortType) + 1) % 3);
         makeMonsSelectArea();
         area->announce(sortType);
+        const Deed deed;
         pref::monssorttype.set(code(sortType) + 1);
-        pref::flush();
     }
 }
 

@@ -6,6 +6,7 @@
 #include "castle/TimedEffects.h"
 #include "castle/combat/Effects.h"
 #include "core/DB.h"
+#include "core/Deed.h"
 #include "core/GuardedWrite.h"
 #include "core/StatusSprite.h"
 #include "core/ui/Ui.h"
@@ -85,8 +86,10 @@ void MainGameLayer::showDeath(int minutes) {
 
 void MainGameLayer::kingRestart() {
     removeChildByTag(CastleTag::KingDeath);
-    pref::battleresult.set(0);
-    pref::flush();
+    {
+        const Deed deed;
+        pref::battleresult.set(0);
+    }
     Common::soundData(Sound::Revival);
     if (pref::isSound.get()) Common::soundBGMresume();
     king->dead = king->panic = false;

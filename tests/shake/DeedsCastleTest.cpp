@@ -18,6 +18,8 @@ namespace {
 constexpr int kGuardsman = 11;
 constexpr int kChest = 1;
 constexpr engine::Point kOpenCloseTab{270, 205};
+/// The first thumbnail of the strip, in the open selection area.
+constexpr engine::Point kFirstThumbnail{40, 148};
 
 /// The castle's own deeds: what it settles when the player comes back, and what it pays out during play.
 class DeedsCastle : public Deeds {
@@ -173,6 +175,26 @@ TEST_F(DeedsCastle, TheAdvisorJoinsOnceWhereverItIsKilled) {
                                           press(kOk);
                                           wait(0.3);
                                       }});
+}
+
+TEST_F(DeedsCastle, TheFirstMonsterPlacedEndsItsLessonWhereverItIsKilled) {
+    // One of the first floor's monsters is in the box, and the lesson of placing it is still to come.
+    install(Progress::Early, [] {
+        guarded([] {
+            const OwnedMonster placed = DB::getMonsListData(MonsStatus::NotDead, 1).at(0);
+            DB::setMonsStatus(placed.no, kOffFloor, MonsStatus::Normal, -1, 0, 0, "");
+            pref::tutorial2.set(false);
+        });
+    });
+    sweep("the first monster placed", {.reach =
+                                           [this] {
+                                               playToCastle();
+                                               press(kOk);
+                                           },
+                                       .act =
+                                           [this] {
+                                               drag(kFirstThumbnail, {160, 300});
+                                           }});
 }
 
 /// An award that the castle gives when a result's popup closes.

@@ -19,7 +19,7 @@ const pref::Int kCountedKeys[] = {
 const pref::Bool kCountedFlags[] = {
     pref::mons98, pref::mons99, pref::isHunt, pref::isBattle, pref::king11, pref::king12,
     pref::king13, pref::king14, pref::king15, pref::king16,   pref::king17, pref::king18,
-    pref::king19, pref::king20, pref::king21, pref::king22,   pref::king23,
+    pref::king19, pref::king20, pref::king21, pref::king22,   pref::king23, pref::tutorial2,
 };
 
 constexpr std::pair<const char*, const char*> kCountedRows[] = {
@@ -30,6 +30,7 @@ constexpr std::pair<const char*, const char*> kCountedRows[] = {
     {"soldiers", "SELECT count(*) FROM brainwashing_list"},
     {"soldiers away", "SELECT count(*) FROM brainwashing_list WHERE status != 0"},
     {"hammers", "SELECT total(num) FROM item_list"},
+    {"heroes in the castle", "SELECT count(*) FROM enemy_list"},
     {"costumes", "SELECT count(*) FROM king_list"},
     {"encyclopedia", "SELECT count(*) FROM zukan_list"},
     {"raid records", "SELECT count(*) FROM aggression_recode"},
