@@ -96,6 +96,13 @@ protected:
         DB::setEnemyStatus(DB::getenemyList(kOffFloor).back().no, 1, EnemyStatus::Normal, 0, 160, 250);
         pref::isFirstTrap.set(false);
     }
+
+    /// Plays to the castle and opens the résumé of the first monster in the box.
+    void openAResume() {
+        playToCastle();
+        hold(kFirstThumbnail, 0.5);
+        untilPicture("rireki.png", 1);
+    }
 };
 
 TEST_F(DeedsCastle, AWonDefenceIsSettledOnceWhereverItIsKilled) {
@@ -175,6 +182,21 @@ TEST_F(DeedsCastle, TheAdvisorJoinsOnceWhereverItIsKilled) {
                                           press(kOk);
                                           wait(0.3);
                                       }});
+}
+
+TEST_F(DeedsCastle, AHammerAndThePersonalityThatItGivesLandTogether) {
+    install(Progress::Middle);
+    sweep("a hammer", {.reach =
+                           [this] {
+                               openAResume();
+                               // The first hammer of the strip, dropped on the card.
+                               drag({33, engine::windowSize().height - 35}, {160, 300});
+                           },
+                       .act =
+                           [this] {
+                               press(kYes);
+                               wait(0.3);
+                           }});
 }
 
 TEST_F(DeedsCastle, TheFirstMonsterPlacedEndsItsLessonWhereverItIsKilled) {

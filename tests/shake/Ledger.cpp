@@ -29,6 +29,8 @@ constexpr std::pair<const char*, const char*> kCountedRows[] = {
     {"traps", "SELECT count(*) FROM trap_list"},
     {"soldiers", "SELECT count(*) FROM brainwashing_list"},
     {"soldiers away", "SELECT count(*) FROM brainwashing_list WHERE status != 0"},
+    {"monsters' personalities",
+     "SELECT ifnull(group_concat(personality), '') FROM (SELECT personality FROM monster_list ORDER BY no)"},
     {"hammers", "SELECT total(num) FROM item_list"},
     {"heroes in the castle", "SELECT count(*) FROM enemy_list"},
     {"costumes", "SELECT count(*) FROM king_list"},
