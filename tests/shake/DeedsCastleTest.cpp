@@ -16,10 +16,13 @@ namespace vexhold::test {
 namespace {
 
 constexpr int kGuardsman = 11;
+constexpr int kVillager = 1;
 constexpr int kChest = 1;
 constexpr engine::Point kOpenCloseTab{270, 205};
 /// The first thumbnail of the strip, in the open selection area.
 constexpr engine::Point kFirstThumbnail{40, 148};
+/// Within reach of the king's throne on his floor.
+constexpr engine::Point kByTheThrone{170, 360};
 
 /// The castle's own deeds: what it settles when the player comes back, and what it pays out during play.
 class DeedsCastle : public Deeds {
@@ -84,17 +87,32 @@ protected:
         press(kClose);
     }
 
-    /// Nothing of the first floor but a chest, and a guardsman who stands on it.
-    static void stageACatch() {
-        for (const OwnedMonster& row : DB::getMonsListData(MonsStatus::NotDead, 1)) {
+    /// Takes every monster and trap of the floor into the box.
+    static void clearFloor(int floorNo) {
+        for (const OwnedMonster& row : DB::getMonsListData(MonsStatus::NotDead, floorNo)) {
             DB::setMonsStatus(row.no, kOffFloor, MonsStatus::Normal, -1, 0, 0, "");
         }
-        for (const OwnedTrap& row : DB::getTrapListData(1)) DB::setTrapStatus(row.no, kOffFloor, 0, 0);
+        for (const OwnedTrap& row : DB::getTrapListData(floorNo)) DB::setTrapStatus(row.no, kOffFloor, 0, 0);
+    }
+
+    /// Nothing of the first floor but a chest, and a guardsman who stands on it.
+    static void stageACatch() {
+        clearFloor(1);
         DB::regTrapList(kChest);
         DB::setTrapStatus(DB::getTrapListData(DB::kEveryFloor).back().no, 1, 160, 250);
         DB::regEnemyStatus(kGuardsman, 0);
         DB::setEnemyStatus(DB::getenemyList(kOffFloor).back().no, 1, EnemyStatus::Normal, 0, 160, 250);
         pref::isFirstTrap.set(false);
+    }
+
+    /// A castle without defenders, and six heroes at the king's throne.
+    static void stageARegicide() {
+        for (int floorNo = 1; floorNo <= pref::maxfloor.get(); ++floorNo) clearFloor(floorNo);
+        for (int i = 0; i < 6; ++i) {
+            DB::regEnemyStatus(kVillager, 0);
+            DB::setEnemyStatus(DB::getenemyList(kOffFloor).back().no, pref::maxfloor.get(),
+                               EnemyStatus::Normal, 0, kByTheThrone.x + 10 * i, kByTheThrone.y);
+        }
     }
 
     /// Plays to the castle and opens the résumé of the first monster in the box.
@@ -197,6 +215,19 @@ TEST_F(DeedsCastle, AHammerAndThePersonalityThatItGivesLandTogether) {
                                press(kYes);
                                wait(0.3);
                            }});
+}
+
+TEST_F(DeedsCastle, TheKingDiesWithHisInvadersGoneAndTheHistoryToldWhereverItIsKilled) {
+    install(Progress::Middle, [] { guarded(stageARegicide); });
+    sweep("the king's death", {.reach = [this] { playToCastle(); },
+                               .act =
+                                   [this] {
+                                       const int deaths = pref::losecnt.get();
+                                       letTheBattleRun();
+                                       until(
+                                           "the king's death", [&] { return pref::losecnt.get() > deaths; },
+                                           10);
+                                   }});
 }
 
 TEST_F(DeedsCastle, TheFirstMonsterPlacedEndsItsLessonWhereverItIsKilled) {
