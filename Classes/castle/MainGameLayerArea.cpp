@@ -164,9 +164,12 @@ void MainGameLayer::delcheckBtn(int listNo) {
 void MainGameLayer::delBtn(int listNo) {
     Common::soundData(Sound::Select);
     removeChildByTag(CastleTag::Dismissal);
-    DB::delMonsList(listNo);
-    pref::firecnt.add(1);
-    pref::flush();
+    {
+        // Gone, and counted as dismissed, together.
+        const Deed deed;
+        DB::delMonsList(listNo);
+        pref::firecnt.add(1);
+    }
     makeMonsSelectArea(area->offset());
 }
 

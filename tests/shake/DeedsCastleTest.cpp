@@ -23,6 +23,7 @@ constexpr engine::Point kOpenCloseTab{270, 205};
 constexpr engine::Point kFirstThumbnail{40, 148};
 /// Within reach of the king's throne on his floor.
 constexpr engine::Point kByTheThrone{170, 360};
+constexpr char kDismiss[] = "button10_1.png";
 
 /// The castle's own deeds: what it settles when the player comes back, and what it pays out during play.
 class DeedsCastle : public Deeds {
@@ -228,6 +229,20 @@ TEST_F(DeedsCastle, TheKingDiesWithHisInvadersGoneAndTheHistoryToldWhereverItIsK
                                            "the king's death", [&] { return pref::losecnt.get() > deaths; },
                                            10);
                                    }});
+}
+
+TEST_F(DeedsCastle, ADismissedMonsterIsCountedWhereverItIsKilled) {
+    install(Progress::Middle);
+    sweep("a dismissal", {.reach =
+                              [this] {
+                                  openAResume();
+                                  press(kDismiss);
+                              },
+                          .act =
+                              [this] {
+                                  press(kYes);
+                                  wait(0.3);
+                              }});
 }
 
 TEST_F(DeedsCastle, TheFirstMonsterPlacedEndsItsLessonWhereverItIsKilled) {

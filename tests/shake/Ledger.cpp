@@ -15,7 +15,7 @@ const pref::Int kCountedKeys[] = {
     pref::point,       pref::exp,       pref::flagitious,   pref::rticket,     pref::stockpoint,
     pref::stockexp,    pref::deposit,   pref::battlelistno, pref::battlepoint, pref::battleexp,
     pref::king17check, pref::delcnt,    pref::monsbox,      pref::trapbox,     pref::maxfloor,
-    pref::isMode,      pref::motelevel, pref::motenum,      pref::losecnt,
+    pref::isMode,      pref::motelevel, pref::motenum,      pref::losecnt,     pref::firecnt,
 };
 const pref::Bool kCountedFlags[] = {
     pref::mons98, pref::mons99, pref::isHunt, pref::isBattle, pref::king11, pref::king12,
