@@ -101,13 +101,15 @@ Outcome end(Open& deed) {
 }
 
 constexpr int kSaveFailedZ = 10'000;
+constexpr int kSaveFailedTag = 10'000;
 /// Ahead of every popup's buttons, which would otherwise still take touches under it.
 constexpr int kSaveFailedPriority = -200;
 
-/// The game's plain error popup, over the scene. Its OK goes back through the hub, so that every screen shows
-/// the save as it is.
+/// The game's plain error popup, over the scene, once however many deeds fail under it, as those of a fight
+/// may. Its OK goes back through the hub, so that every screen shows the save as it is.
 void addSaveFailedPopup(engine::Scene& scene) {
-    auto& shade = ui::backdrop(scene, {.z = kSaveFailedZ});
+    if (scene.child(kSaveFailedTag)) return;
+    auto& shade = ui::backdrop(scene, {.z = kSaveFailedZ, .tag = kSaveFailedTag});
     shade.setTouchPriority(kSaveFailedPriority);
     const auto popup = ui::Popup::plain(Frame::A, shade);
     popup.text("保存失敗", ui::bold(20, kBlack), {0, 40});
