@@ -241,11 +241,15 @@ void MainGameLayer::dropTrap(const Trap& thumbnail, Point at) {
 
 void MainGameLayer::withdraw(const Monsters& monster) {
     Common::soundData(Sound::Back);
-    if (const Deed deed; monster.hp < monster.maxHp) {
-        const float minutes = reserve::restMinutes(monster.special, monster.rare, monster.hp, monster.maxHp);
-        reserve::putToRest(monster.listNo, Common::nowDateStr(0, 0, minutes));
-    } else {
-        reserve::putReady(monster.listNo);
+    {
+        const Deed deed;
+        if (monster.hp < monster.maxHp) {
+            const float minutes =
+                reserve::restMinutes(monster.special, monster.rare, monster.hp, monster.maxHp);
+            reserve::putToRest(monster.listNo, Common::nowDateStr(0, 0, minutes));
+        } else {
+            reserve::putReady(monster.listNo);
+        }
     }
     makeMonsSelectArea(area->offset());
     refreshFloor(monster.floorNo);
