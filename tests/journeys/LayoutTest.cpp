@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "castle/MainGameLayer.h"
+#include "castle/combat/Effects.h"
 #include "collection/MonsterGetLayer.h"
 #include "collection/MoteSelectLayer.h"
 #include "collection/ScoutLayer.h"
@@ -89,9 +90,17 @@ public:
 };
 
 /// A screen with the bars and one thing out of place: a button wholly under the menu bar, where a tap goes
-/// to the bar; a popup's OK below its frame, or beside it past the window's edge; or a label below the
-/// window.
-enum class Stray { ButtonUnderTheMenuBar, OkBelowItsFrame, OkBesideItsFrame, LabelBelowTheWindow };
+/// to the bar; a popup's OK below its frame, or beside it past the window's edge; a label below the window;
+/// a list that does not cut off its rows, over one of two tabs whose picture is drawn over their hit areas;
+/// or a button on the ticker's band, beside one under it.
+enum class Stray {
+    ButtonUnderTheMenuBar,
+    OkBelowItsFrame,
+    OkBesideItsFrame,
+    LabelBelowTheWindow,
+    ListOverATab,
+    ButtonOnTheTicker,
+};
 
 class StraySample : public engine::Layer {
 public:
@@ -99,6 +108,24 @@ public:
         ui::addBars(*this);
         if (stray == Stray::ButtonUnderTheMenuBar) ui::addButton(*this, ui::kOk, [] {}, {.at = {160, 30}});
         if (stray == Stray::LabelBelowTheWindow) add(ui::label("遠方", ui::bold(14)), {.at = {160, -40}});
+        if (stray == Stray::ListOverATab) {
+            for (const float x : {100.f, 220.f})
+                ui::addButton(*this, {"tab4_area.png"}, [] {}, {.at = {x, 400}});
+            add(engine::Sprite::create("tab3.png"), {.at = {160, 400}});
+            auto rows = engine::make<engine::Node>();
+            rows->setContentSize({320, 300});
+            rows->add(engine::Sprite::create("thumbnail_akuji001.png"), {.at = {220, 250}});
+            add(engine::make<engine::ScrollView>(engine::Size{320, 200},
+                                                 engine::ScrollView::Direction::Vertical, rows),
+                {.at = {0, 150}})
+                .setClipsChildren(false);
+        }
+        if (stray == Stray::ButtonOnTheTicker) {
+            effects::showTicker(*this, "大秘寶傳說正在使用中", {0, 0, 0}, 200);
+            const float band = engine::windowSize().height - effects::kTickerFoot + 10;
+            ui::addButton(*this, {"sansukumi1.png"}, [] {}, {.at = {60, band}, .z = 30});
+            ui::addButton(*this, {"sansukumi1.png"}, [] {}, {.at = {260, band - 40}, .z = 30});
+        }
         if (stray != Stray::OkBelowItsFrame && stray != Stray::OkBesideItsFrame) return;
         const auto popup = ui::Popup::framed(Frame::C, *this);
         const engine::Size frame = popup.size();
@@ -130,9 +157,13 @@ TEST_F(LayoutCheck, FindsAButtonUnderABarAPopupsButtonOffItsFrameAndALabelOffThe
                     "menu_bg.png"},
           {Stray::OkBelowItsFrame, "a popup's button03_1.png [122 116 76x32] stands off popupC.png"},
           {Stray::OkBesideItsFrame, "a popup's button03_1.png [292 268 76x32] runs out of the window"},
-          {Stray::LabelBelowTheWindow, "\"遠方\""}}) {
+          {Stray::LabelBelowTheWindow, "\"遠方\""},
+          {Stray::ListOverATab,
+           "tab4_area.png [193 385 54x30] is covered at its centre by thumbnail_akuji001.png"},
+          {Stray::ButtonOnTheTicker,
+           "sansukumi1.png [38 462 44x44] lies on the band of \"大秘寶傳說正在使用中\""}}) {
         open<StraySample>(stray);
-        EXPECT_THAT(test::layoutFaults(), Contains(StartsWith(fault))) << static_cast<int>(stray);
+        EXPECT_THAT(test::layoutFaults(), ElementsAre(StartsWith(fault))) << static_cast<int>(stray);
     }
 }
 
@@ -273,8 +304,8 @@ protected:
     }
 
     /// Scrolls the list that holds the first such picture until it stands in the middle, or as near as the
-    /// list goes, and presses it.
-    void pressInList(const std::string& picture) {
+    /// list goes.
+    engine::Node& scrollTo(const std::string& picture) {
         engine::Node* node = picturesNamed(picture).front();
         for (engine::Node* above = node->parent(); above; above = above->parent()) {
             if (auto* list = dynamic_cast<engine::ScrollView*>(above)) {
@@ -284,8 +315,11 @@ protected:
             }
         }
         wait(0.3);
-        tap(node->worldBox().centre());
+        return *node;
     }
+
+    /// Scrolls to the first such picture and presses it.
+    void pressInList(const std::string& picture) { tap(scrollTo(picture).worldBox().centre()); }
 
     void bringHaul(int level, int exp);
 
@@ -896,6 +930,12 @@ TEST_P(LayoutOfPopups, OfTheCastlesOffers) {
         tap(picturesNamed(fmt::format("fire{}_", luck < 0.6f ? 1 : 2)).front()->worldBox().centre());
         look(fmt::format("the explanation of offer {}", luck < 0.6f ? 1 : 2), "分享Vexhold後");
     }
+
+    // A share brings stronger heroes for a while, and the ticker counts it down over the castle.
+    pref::snsfire1time.set(Common::nowDateStr(0, 1));
+    open(MainGameLayer::scene());
+    wait(5);
+    look("the ticker of a share", "超級敵人出現率UP中");
 }
 
 TEST_P(LayoutOfPopups, OfTheCastlesChart) {
@@ -991,6 +1031,10 @@ TEST_P(LayoutOfPopups, OfTheKingsDeath) {
 }
 
 TEST_P(LayoutOfPopups, OfTheEncyclopedia) {
+    // The rows scrolled above the list are cut off under the tabs.
+    open<ZukanLayer>(ZukanTab::Levels);
+    scrollTo("thumbnail_akuji040.png");
+    look("a list scrolled half-way", "thumbnail_akuji040.png");
     for (const int level : {40, 61}) {
         open<ZukanLayer>(ZukanTab::Levels);
         pressInList(fmt::format("thumbnail_akuji{:03}.png", level));

@@ -98,6 +98,15 @@ bool paints(const Node& node) {
     return dynamic_cast<const engine::ColorLayer*>(&node) || dynamic_cast<const engine::NineSlice*>(&node);
 }
 
+/// A band of colour along which a text crawls, such as the ticker. The text passes every part of it, under
+/// or over what lies there, so the whole band is ground, wherever the text is now.
+bool isTickerBand(const Node& node) {
+    return dynamic_cast<const engine::ColorLayer*>(&node) && paints(node) &&
+           std::ranges::any_of(node.children(), [](const engine::Ref<Node>& part) {
+               return dynamic_cast<const Label*>(part.get()) && part->runningActionCount() > 0;
+           });
+}
+
 /// What the scroll views about the node leave of it, or of that box of it, or nothing when they hide it all.
 std::optional<Rect> unclippedPart(const Node& node, std::optional<Rect> box = {}) {
     if (!box) box = drive::stage::shownBox(node);
@@ -121,6 +130,12 @@ std::string where(const Rect& box) {
 /// The words a player would use for the node: its text, its picture, or what holds them.
 std::string nameOf(const Node& node) {
     if (const auto* label = dynamic_cast<const Label*>(&node)) return '"' + oneLine(label->text()) + '"';
+    if (isTickerBand(node)) {
+        const auto text = std::ranges::find_if(node.children(), [](const engine::Ref<Node>& part) {
+            return dynamic_cast<const Label*>(part.get());
+        });
+        return "the band of " + nameOf(**text);
+    }
     if (const auto* sprite = dynamic_cast<const Sprite*>(&node); sprite && !sprite->pictureName().empty()) {
         return std::string(sprite->pictureName());
     }
@@ -356,16 +371,32 @@ private:
         if (!fault.empty()) found.push_back(fault);
     }
 
+    /// The nearest layer about the node that takes touches: the menu, list, strip or screen it is part of.
+    const Layer* touchLayerOf(const Node& node) const {
+        for (const Node* above = node.parent(); above; above = above->parent()) {
+            if (std::ranges::find(layers, above) != layers.end()) return static_cast<const Layer*>(above);
+        }
+        return nullptr;
+    }
+
+    /// Whether the node may be drawn over a hit area as its face. A hit area is blank, and the screen or the
+    /// strip that holds its menu draws the tab under it or over it, with its words. What another layer that
+    /// takes touches draws there, such as the rows of a list, hides the tab like anything over a button.
+    bool isFaceOf(const Node& node, const Node& hitArea) const {
+        if (!isHitArea(hitArea)) return false;
+        const Layer* drawer = touchLayerOf(node);
+        return !drawer || isWithin(hitArea, *drawer);
+    }
+
     /// The topmost node drawn over the centre that is not a part of the pressable: neither one of its
     /// children nor a caption, badge or icon that lies on it.
     const Node* coverOf(const Pressable& pressable) const {
         const Node& node = *pressable.node;
-        // A hit area is drawn blank: what is drawn over it is its face.
-        if (isHitArea(node)) return nullptr;
         const Rect box = node.worldBox();
         for (auto above = order.rbegin(); above != order.rend() && *above != &node; ++above) {
             const Node& other = **above;
-            if (!paints(other) || isWithin(other, node) || isInHeldChart(other) || areOnAFloor(node, other))
+            if (!paints(other) || isWithin(other, node) || isInHeldChart(other) || areOnAFloor(node, other) ||
+                isFaceOf(other, node))
                 continue;
             const std::optional<Rect> seen = seenBox(other);
             if (!seen || !seen->contains(pressable.centre) || lies(*seen, box)) continue;
@@ -402,7 +433,10 @@ private:
     /// pressed, or on a popup that it is not part of.
     void checkGround(const Pressable& pressable) {
         const Node& node = *pressable.node;
-        const Rect box = boxOf(node);
+        // What a scroll view cuts off of it lies on nothing.
+        const std::optional<Rect> shown = unclippedPart(node, boxOf(node));
+        if (!shown) return;
+        const Rect box = *shown;
         std::vector<const Node*> grounds;
         for (auto below = order.begin(); below != order.end() && *below != &node; ++below) {
             const Node& other = **below;
@@ -414,7 +448,7 @@ private:
             // A piece on the floor stands where the player puts it: the placement check keeps its middle
             // clear, and what lies on its edges leaves it to be taken.
             const Pressable* lower = isPiece(other) ? nullptr : pressableOf(other);
-            if (!popup && !label && (!lower || isBehindAPopup(*lower))) continue;
+            if (!popup && !label && !isTickerBand(other) && (!lower || isBehindAPopup(*lower))) continue;
             const Node& ground = popup ? *frameOf(other) : other;
             const std::optional<Rect> seen = popup ? ground.worldBox() : seenBox(ground);
             const std::optional<Rect> shared = seen ? intersection(*seen, box) : seen;
