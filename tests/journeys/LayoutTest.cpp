@@ -27,6 +27,7 @@
 #include "core/Settings.h"
 #include "core/ThumMons.h"
 #include "core/Trap.h"
+#include "core/ui/Cues.h"
 #include "core/ui/Ui.h"
 #include "drive/Stage.h"
 #include "engine/Director.h"
@@ -89,10 +90,17 @@ public:
     }
 };
 
-/// A screen with the bars and one thing out of place: a button wholly under the menu bar, where a tap goes
-/// to the bar; a popup's OK below its frame, or beside it past the window's edge; a label below the window;
-/// a list that does not cut off its rows, over one of two tabs whose picture is drawn over their hit areas;
-/// or a button on the ticker's band, beside one under it.
+/// A screen with the bars and one thing out of place, often beside a like thing that is as it should be:
+/// - a button wholly under the menu bar, where a tap goes to the bar;
+/// - a popup's OK below its frame, or beside it past the window's edge;
+/// - a label below the window;
+/// - a list that does not cut off its rows, over one of two tabs whose picture is drawn over their hit
+///   areas;
+/// - a button on the ticker's band, beside one under it;
+/// - a button on a picture past the window's edge, beside one on a page that has slid out of the window;
+/// - a blinking line below its frame, beside one in it and a line of narration on its way up;
+/// - a button whose picture is not drawn, beside a hit area;
+/// - a card's close button at the foot of the window, below the menu bar.
 enum class Stray {
     ButtonUnderTheMenuBar,
     OkBelowItsFrame,
@@ -100,6 +108,10 @@ enum class Stray {
     LabelBelowTheWindow,
     ListOverATab,
     ButtonOnTheTicker,
+    ButtonOffTheWindow,
+    BlinkingLineBelowItsFrame,
+    InvisibleButton,
+    CloseAtTheFoot,
 };
 
 class StraySample : public engine::Layer {
@@ -125,6 +137,27 @@ public:
             const float band = engine::windowSize().height - effects::kTickerFoot + 10;
             ui::addButton(*this, {"sansukumi1.png"}, [] {}, {.at = {60, band}, .z = 30});
             ui::addButton(*this, {"sansukumi1.png"}, [] {}, {.at = {260, band - 40}, .z = 30});
+        }
+        if (stray == Stray::ButtonOffTheWindow) {
+            auto& stage = add(engine::Sprite::create("titlebar02_1.png"), {.at = {160, 300}});
+            ui::addButton(stage, ui::kOk, [] {}, {.at = {-30, 20}});
+            auto& page = add(engine::make<engine::Node>(), {.at = {400, 0}});
+            ui::addButton(page, ui::kNo, [] {}, {.at = {160, 300}});
+        }
+        if (stray == Stray::BlinkingLineBelowItsFrame) {
+            const auto page = ui::Popup::plain(Frame::B, *this);
+            ui::blink(page.add(ui::label("▼接下來…", ui::bold(12)), page.aboveBottom(-30)));
+            ui::blink(page.add(ui::label("點擊開始！", ui::bold(12)), page.aboveBottom(30)));
+            ui::crawl(ui::addNarration(*this, "和平的日子持續了100年", {255, 255, 255}, 5), 0, 300, 10, 10);
+        }
+        if (stray == Stray::InvisibleButton) {
+            ui::addButton(*this, ui::kOk, [] {}, {.at = {100, 300}}).normalLook()->setOpacity(0);
+            add(engine::Sprite::create("tab3.png"), {.at = {160, 400}});
+            ui::addButton(*this, {"tab4_area.png"}, [] {}, {.at = {220, 400}});
+        }
+        if (stray == Stray::CloseAtTheFoot) {
+            ui::Popup::plain(Frame::C, ui::backdrop(*this, {.z = 30}))
+                .button(ui::kClose, {0, 16 - engine::windowCentre().y}, [] {});
         }
         if (stray != Stray::OkBelowItsFrame && stray != Stray::OkBesideItsFrame) return;
         const auto popup = ui::Popup::framed(Frame::C, *this);
@@ -161,7 +194,11 @@ TEST_F(LayoutCheck, FindsAButtonUnderABarAPopupsButtonOffItsFrameAndALabelOffThe
           {Stray::ListOverATab,
            "tab4_area.png [193 385 54x30] is covered at its centre by thumbnail_akuji001.png"},
           {Stray::ButtonOnTheTicker,
-           "sansukumi1.png [38 462 44x44] lies on the band of \"大秘寶傳說正在使用中\""}}) {
+           "sansukumi1.png [38 462 44x44] lies on the band of \"大秘寶傳說正在使用中\""},
+          {Stray::ButtonOffTheWindow, "button03_1.png [-48 284 76x32] runs out of the window"},
+          {Stray::BlinkingLineBelowItsFrame, "\"▼接下來…\" [130 83 60x14] runs out of popupB.png"},
+          {Stray::InvisibleButton, "button03_1.png [62 284 76x32] can be pressed but shows nothing"},
+          {Stray::CloseAtTheFoot, "a popup's button09_1.png [122 0 76x32] stands off popupC.png"}}) {
         open<StraySample>(stray);
         EXPECT_THAT(test::layoutFaults(), ElementsAre(StartsWith(fault))) << static_cast<int>(stray);
     }

@@ -233,6 +233,11 @@ public:
         });
         layers = engine::director().touches().layers();
         findPressables();
+        for (const Node* node : order) {
+            for (const engine::Ref<Node>& part : node->children()) {
+                if (!part->isVisible() && part->runningActionCount() > 0) findTexts(*part);
+            }
+        }
     }
 
     std::vector<std::string> placementFaults() {
@@ -248,11 +253,16 @@ public:
         for (const Pressable& pressable : pressables) {
             if (isBehindAPopup(pressable) || isPutAway(pressable)) continue;
             checkCover(pressable);
+            checkFace(pressable);
             checkGround(pressable);
         }
+        for (const Node* node : offside) checkOffside(*node);
         for (Node* node : order) {
             if (const auto* label = dynamic_cast<const Label*>(node); label && paints(*label))
                 checkRoom(*label);
+        }
+        for (const Label* label : waiting) {
+            if (paints(*label)) checkRoom(*label);
         }
         checkBars();
         return found;
@@ -265,13 +275,26 @@ private:
         Point centre;
     };
 
+    /// The texts of a part that is hidden for now while an action runs on it, such as a line that blinks or
+    /// one that shows after a while: they are judged where they will show.
+    void findTexts(const Node& part) {
+        if (const auto* label = dynamic_cast<const Label*>(&part)) waiting.push_back(label);
+        for (const engine::Ref<Node>& child : part.children()) {
+            if (child->isVisible()) findTexts(*child);
+        }
+    }
+
     /// Whatever some layer would press when touched on its centre: buttons, cards, bars, thumbnails.
+    /// Those whose centre lies off the window are set apart, for the window's rule alone.
     void findPressables() {
         for (Node* node : order) {
             const Point centre = node->worldBox().centre();
-            if (!Rect{{}, engine::windowSize()}.contains(centre)) continue;
             for (const Layer* layer : layers) {
                 if (layer->claimsTouchAt(centre) && layer->pressableAt(centre) == node) {
+                    if (!Rect{{}, engine::windowSize()}.contains(centre)) {
+                        offside.push_back(node);
+                        break;
+                    }
                     pressableIndex[node] = pressables.size();
                     pressables.push_back({node, layer, centre});
                     break;
@@ -369,6 +392,16 @@ private:
                             fault.empty() ? describe(node) : ", and", describe(pressed ? *pressed : *taker));
         }
         if (!fault.empty()) found.push_back(fault);
+    }
+
+    /// Rule one, for the pressable itself: it shows a picture or a text of its own, unless it is a hit area,
+    /// which is blank and has its face drawn apart.
+    void checkFace(const Pressable& pressable) {
+        Node& node = *pressable.node;
+        if (isHitArea(node)) return;
+        bool shows = false;
+        node.visitVisible([&shows](Node& part) { shows = shows || (paints(part) && seenBox(part)); });
+        if (!shows) found.push_back(fmt::format("{} can be pressed but shows nothing", describe(node)));
     }
 
     /// The nearest layer about the node that takes touches: the menu, list, strip or screen it is part of.
@@ -492,29 +525,60 @@ private:
         return false;
     }
 
-    /// Rule two: a label stays in the window and in what holds it.
+    /// Rule two: a label stays in the window and in what holds it. One that is hidden for a while, as it
+    /// blinks or waits to show, is judged too.
     void checkRoom(const Label& label) {
-        // A line of narration crawls up through the window, and a caption slides in: both are judged where
-        // they come to rest.
-        if (isMoving(label)) return;
         // What a scroll view cuts off, or holds beyond the window, is meant to be seen by scrolling.
         const std::optional<Rect> box = unclippedPart(label);
         if (!box || (!intersection(*box, {{}, engine::windowSize()}) && isInAScrollView(label))) return;
-        if (!lies(*box, {{}, engine::windowSize()})) {
+        // A line of narration crawls up through the window, and a caption slides in: both are judged against
+        // the window where they come to rest.
+        if (!isMoving(label) && !lies(*box, {{}, engine::windowSize()})) {
             found.push_back(fmt::format("{} runs out of the window", describe(label)));
         }
+        // What holds a text is drawn about it wherever it goes: one on its way, or one that blinks, stays in
+        // it all the while.
         const Node* holder = holderOf(label);
         if (holder && holder->isShown() && !lies(*box, holder->worldBox())) {
             found.push_back(fmt::format("{} runs out of {}", describe(label), describe(*holder)));
         }
     }
 
-    /// Whether the button is a card's close button, which hangs under the middle of the card, on the
-    /// shaded menu bar.
-    static bool isCloseUnder(const Node& button, const Rect& card) {
+    /// Whether nothing of the part of the screen that holds the node shows in the window: a page or a strip
+    /// that has slid aside, with its buttons, and waits there to slide back.
+    bool isParked(const Node& node) const {
+        const Node* scene = engine::director().runningScene();
+        const Node* part = &node;
+        while (part->parent() && part->parent() != scene && part->parent()->parent() != scene)
+            part = part->parent();
+        return std::ranges::none_of(order, [part](const Node* shown) {
+            return isWithin(*shown, *part) && paints(*shown) && seenBox(*shown);
+        });
+    }
+
+    /// Rule two, for what can be pressed but has its centre off the window: a scroll view may hold it
+    /// there, to be scrolled into view, and a page or a strip may be parked there with it. Anything else,
+    /// which a player would see cut off by the window's edge or not at all, runs out of the window. A
+    /// popup's buttons have a rule of their own.
+    void checkOffside(const Node& node) {
+        const std::optional<Rect> box = unclippedPart(node, boxOf(node));
+        if (!box || lies(*box, {{}, engine::windowSize()}) || isInAPopup(node) || isOnABackdrop(node) ||
+            isParked(node))
+            return;
+        found.push_back(fmt::format("{} runs out of the window", describe(node)));
+    }
+
+    /// Whether the button is a card's close button, which hangs under the middle of the card, at the top of
+    /// the shaded menu bar, where the player looks for it: no further below the top of the bar, or without
+    /// a bar below the card, than its own height.
+    bool isCloseUnder(const Node& button, const Rect& card) const {
         const Rect box = boxOf(button);
+        const auto bar = std::ranges::find_if(
+            order, [](const Node* node) { return dynamic_cast<const MenuSprite*>(node); });
+        const float reach = bar != order.end() ? (*bar)->worldBox().top() : card.bottom();
         return nameOf(button) == "button09_1.png" && box.top() <= card.bottom() + kSlack &&
-               box.left() >= card.left() && box.right() <= card.right();
+               box.top() >= reach - box.size.height && box.left() >= card.left() &&
+               box.right() <= card.right();
     }
 
     /// Rule two, for a popup: its frame stays in the window, and its buttons stay in the window and
@@ -618,6 +682,13 @@ private:
         });
     }
 
+    static bool isOnABackdrop(const Node& node) {
+        for (const Node* above = &node; above; above = above->parent()) {
+            if (dynamic_cast<const ZukanModalLayer*>(above)) return true;
+        }
+        return false;
+    }
+
     static bool isInAPopup(const Node& node) {
         for (const Node* above = &node; above; above = above->parent()) {
             if (isPopup(*above)) return true;
@@ -675,6 +746,8 @@ private:
     std::unordered_map<const Node*, int> rank;
     std::vector<Layer*> layers;
     std::vector<Pressable> pressables;
+    std::vector<const Node*> offside;
+    std::vector<const Label*> waiting;
     std::unordered_map<const Node*, std::size_t> pressableIndex;
     std::vector<std::string> found;
 };
