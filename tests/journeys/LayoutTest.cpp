@@ -182,7 +182,7 @@ TEST_F(LayoutCheck, FindsWhatCoversAButtonAWideLabelAndAPopupOnABar) {
                     StartsWith("a popup's popupA.png [10 50 300x200] runs onto menu_bg.png")));
 }
 
-TEST_F(LayoutCheck, FindsAButtonUnderABarAPopupsButtonOffItsFrameAndALabelOffTheWindow) {
+TEST_F(LayoutCheck, FindsTheOneThingOutOfPlaceInEachStraySample) {
     begin();
     for (const auto& [stray, fault] :
          {std::pair{Stray::ButtonUnderTheMenuBar,
