@@ -64,10 +64,10 @@ std::optional<int> userNumberOf(const std::string& id) {
 }
 
 Offer renewOffer() {
+    const Deed deed;
     const bool shareDue = ageOf(pref::sns_time) > 3 * kHour;
     const bool videoDue = ageOf(pref::movie_time) > kHour;
     if (shareDue || videoDue) pref::snspush.set(kNoBonus);
-    pref::flush();
     if (shareDue && !videoDue) return Offer::Share;
     return pref::snspush.get() == kNoBonus ? Offer::Video : Offer::None;
 }

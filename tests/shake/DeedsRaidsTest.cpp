@@ -1,5 +1,5 @@
-// The raids' deeds, each killed at every write: soldiers bought, a battle's fee, and the results of a hunt
-// and of a battle, whose fights are killed too.
+// The raids' deeds, each killed at every write: the hunting lesson's traps, soldiers bought, a battle's fee,
+// and the results of a hunt and of a battle, whose fights are killed too.
 
 #include <gmock/gmock.h>
 
@@ -18,6 +18,7 @@ constexpr char kHuntBar[] = "titlebar01_1.png";
 constexpr char kBattleBar[] = "titlebar02_1.png";
 constexpr char kBuyBar[] = "titlebar24_1.png";
 constexpr char kRangedBar[] = "titlebar21_1.png";
+constexpr char kFirstGround[] = "咩咩草原";
 /// A ranged hero of the lowest levels, whom the player has met, and so can buy.
 constexpr int kRangedHero = 5;
 constexpr int kSoldiersPrice = 10'000;
@@ -45,6 +46,28 @@ protected:
         wait(3);
     }
 };
+
+TEST_F(RaidDeeds, TheTrapsOfTheHuntingLessonComeWithIt) {
+    install(Progress::Middle, [] {
+        const vexhold::Deed deed;
+        pref::tutorialhunt.set(false);
+        pref::tutorialhunt2.set(false);
+        // Few enough kinds of soldier for the gift.
+        DB::refreshBrainwashList(4);
+    });
+    sweep("the hunting lesson's traps", {.reach =
+                                             [this] {
+                                                 toAttackMenu();
+                                                 press(kHuntBar);
+                                                 pressText(kFirstGround);
+                                                 untilText("增加電流陷阱3個");
+                                             },
+                                         .act =
+                                             [this] {
+                                                 press(kOk);
+                                                 wait(0.5);
+                                             }});
+}
 
 TEST_F(RaidDeeds, BoughtSoldiersComeWithTheirPayment) {
     install(Progress::Middle, allowPurchase);
@@ -111,7 +134,7 @@ TEST_F(RaidDeeds, AHuntLandsWholeAndAKilledOneSendsNobodyAway) {
                          [this] {
                              toAttackMenu();
                              press(kHuntBar);
-                             pressText("咩咩草原");
+                             pressText(kFirstGround);
                              press(kYes);
                              until("HeadHuntLayer");
                          },

@@ -19,7 +19,7 @@ const pref::Int kCountedKeys[] = {
 const pref::Bool kCountedFlags[] = {
     pref::mons98, pref::mons99, pref::isHunt, pref::isBattle, pref::king11, pref::king12,
     pref::king13, pref::king14, pref::king15, pref::king16,   pref::king17, pref::king18,
-    pref::king19, pref::king20, pref::king21, pref::king22,   pref::king23,
+    pref::king19, pref::king20, pref::king21, pref::king22,   pref::king23, pref::tutorialhunt2,
 };
 
 constexpr std::pair<const char*, const char*> kCountedRows[] = {
