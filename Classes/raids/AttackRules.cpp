@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "core/Common.h"
+#include "core/DB.h"
 #include "core/GuardedWrite.h"
 #include "core/PlayerId.h"
 #include "core/Pref.h"
@@ -52,6 +53,12 @@ void setFeeAside(const Admission& admission) {
     // Nothing that an earlier battle, never begun, set aside is carried over.
     pref::deposit.set(admission.free ? 0 : admission.fee);
     engine::notifications::post(kMyStatus);
+}
+
+void callOff() {
+    const GuardedWrite guard(Guard::UserInfo);
+    DB::refreshBrainwashList(0);
+    pref::deposit.set(0);
 }
 
 std::optional<int> userNumberOf(const std::string& id) {

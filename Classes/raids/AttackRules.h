@@ -21,6 +21,10 @@ Admission admission();
 /// starts; the next start clears one whose battle never began. A deed: the battle waits for it to land.
 void setFeeAside(const Admission& admission);
 
+/// No raid goes on: the soldiers of one that was killed, or that could not be saved, come home, and it owes
+/// no fee. One deed.
+void callOff();
+
 /// The user number behind a typed player ID, or nothing when the text is no ID.
 std::optional<int> userNumberOf(const std::string& id);
 

@@ -46,6 +46,7 @@ private:
     void kingtweet();
     void confirmStart() override;
     void pushBattleStart();
+    void payForStart() override;
     void confirmNext();
     void pushNextBtn();
     MonsterFate monsterFell(const Monsters& monster) override;
