@@ -101,6 +101,8 @@ private:
     AttackRecord record;
     /// Soldiers that fell; those caught by traps are counted in the record.
     int defeated = 0;
+    /// When the server took the report, which the result stores.
+    std::string reportedAt;
     /// The step of the report that is under way, and that an error's button tries again.
     void (BattleLayer::*step)() = nullptr;
     Recording recording = Recording::None;

@@ -50,13 +50,8 @@ void BattleLayer::kingDead() {
 }
 
 void BattleLayer::finish() {
-    // At once, or a player who gives up on a failing report would lose them. The record waits for the
-    // result, with which it lands.
-    {
-        const Deed deed;
-        sendSoldiersHome();
-    }
-    saved();
+    // Off the field at once. They come home with the result, or as the player gives up on a failing report.
+    withdrawSoldiers();
     myHttpReqStart();
     runStep(isOwnWorld() ? &BattleLayer::send_battleData : &BattleLayer::send_worldbattleData, 2);
 }
@@ -89,11 +84,7 @@ void BattleLayer::send_worldbattleData() {
 }
 
 void BattleLayer::send_battleDataCB(const Reply&) {
-    {
-        const Deed deed;
-        pref::aggression_time.set(Common::nowDateStr());
-    }
-    saved();
+    reportedAt = Common::nowDateStr();
     myHttpReqEnd();
     runStep(isEventRunning() ? &BattleLayer::get_eventResult : &BattleLayer::BattleFinView, 1);
 }

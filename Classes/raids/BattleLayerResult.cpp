@@ -30,8 +30,10 @@ void BattleLayer::BattleFinView() {
     const auto drawn = raid::drawHammer(pref::flagitious.get(), opponent.flagitious);
     const int hammer = isWon() ? drawn.value_or(0) : 0;
     {
-        // The record, the fallen, the gains and the hammer, as one deed.
+        // The survivors, the record, the fallen, the gains and the hammer, as one deed.
         GuardedWrite guard(Guard::BattleInfo);
+        sendSoldiersHome();
+        pref::aggression_time.set(reportedAt);
         storeRecord();
         DB::delBrainwashListALL(army.marker);
         pref::stockexp.add(record.getexp);
@@ -41,6 +43,7 @@ void BattleLayer::BattleFinView() {
         (isWon() ? pref::battlelosecnt : pref::battlewincnt).add(1);
         if (hammer != 0) DB::regHammerData(hammer);
     }
+    if (!saved()) return;
 
     // Its buttons would go on working, unseen, behind the result.
     removeChildByTag(kRecordDialogTag);

@@ -134,7 +134,7 @@ TEST_F(Battle, TheFallenAndTheCaughtScoreForTheDefender) {
     EXPECT_TRUE(DB::getMyHammerList(0).empty());
 }
 
-TEST_F(Battle, ATimeOutEndsItOnceAndSavesTheSurvivorsAtOnce) {
+TEST_F(Battle, ATimeOutEndsItOnceAndTheSurvivorsOfAReportGivenUpComeHome) {
     wire.fail("10");
     march();
     EXPECT_TRUE(showsText("還有10:00") || showsText("還有09:59"));

@@ -29,6 +29,7 @@ constexpr std::pair<const char*, const char*> kCountedRows[] = {
     {"traps", "SELECT count(*) FROM trap_list"},
     {"soldiers", "SELECT count(*) FROM brainwashing_list"},
     {"soldiers away", "SELECT count(*) FROM brainwashing_list WHERE status != 0"},
+    {"soldiers' hit points", "SELECT total(hp) FROM brainwashing_list"},
     {"hammers", "SELECT total(num) FROM item_list"},
     {"costumes", "SELECT count(*) FROM king_list"},
     {"encyclopedia", "SELECT count(*) FROM zukan_list"},
