@@ -6,6 +6,7 @@
 #include "raids/BattleLayer.h"
 #include "raids/Raid.h"
 #include "support/FakeHost.h"
+#include "support/ReadOnly.h"
 
 namespace vexhold::test {
 namespace {
@@ -146,6 +147,21 @@ TEST_F(Battle, ATimeOutEndsItOnceAndTheSurvivorsOfAReportGivenUpComeHome) {
     EXPECT_EQ(wire.steps(), "10");
     EXPECT_EQ(soldiers(SoldierGroup::Reserve), 3);
     // The record lands with the gains, and a report that never got through has neither.
+    EXPECT_EQ(DB::getAggressionRecodeCnt(true) + DB::getAggressionRecodeCnt(false), 0);
+    EXPECT_EQ(pref::stockpoint.get(), 0);
+}
+
+TEST_F(Battle, AResultThatCannotBeSavedSaysSoAndBringsEverySoldierHome) {
+    march();
+    reachKing();
+    {
+        const ReadOnlyFolder folder(dataFolder());
+        untilText("保存失敗", 10);
+        EXPECT_FALSE(showsPicture(kResult)) << "nothing is shown as won";
+    }
+    press(kOk);
+    until("MainGameLayer", 10);
+    EXPECT_EQ(soldiers(SoldierGroup::Reserve), 3);
     EXPECT_EQ(DB::getAggressionRecodeCnt(true) + DB::getAggressionRecodeCnt(false), 0);
     EXPECT_EQ(pref::stockpoint.get(), 0);
 }

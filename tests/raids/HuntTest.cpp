@@ -1,6 +1,7 @@
 #include "castle/combat/UnitCodes.h"
 #include "raids/HeadHuntLayer.h"
 #include "raids/Raid.h"
+#include "support/ReadOnly.h"
 
 namespace vexhold::test {
 namespace {
@@ -48,6 +49,38 @@ TEST_F(Hunt, BeatenMonstersPayAndMayJoin) {
     EXPECT_FALSE(DB::getMyZukanList(ZukanType::Monster, false).empty());
     leave();
     EXPECT_EQ(soldiers(SoldierGroup::Reserve), 10);
+}
+
+TEST_F(Hunt, ThatCannotBeSavedSaysSoAndBringsEverySoldierHome) {
+    recruit(kMelee, 3);
+    enter(1);
+    {
+        // The first soldier.
+        const ReadOnlyFolder folder(dataFolder());
+        deploy(kMelee, 1);
+        EXPECT_TRUE(showsText("保存失敗"));
+        tapAttackTab();
+        EXPECT_FALSE(showsText("沒有派送士兵")) << "the failure is all that the player needs to see";
+    }
+    press(kOk);
+    until("MainGameLayer", 10);
+
+    // The result, of soldiers who fought the clock alone.
+    auto& hunt = enter(1);
+    deploy(kMelee, 3);
+    for (const auto& monster : hunt.monsters) monster->busy = true;
+    attack();
+    skip(601);
+    wait(0.1);
+    {
+        const ReadOnlyFolder folder(dataFolder());
+        untilText("保存失敗", 3);
+        EXPECT_FALSE(showsPicture(kResult)) << "nothing is shown as won";
+    }
+    press(kOk);
+    until("MainGameLayer", 10);
+    EXPECT_EQ(soldiers(SoldierGroup::Reserve), 3);
+    EXPECT_FALSE(pref::isHunt.get());
 }
 
 TEST_F(Hunt, OnAShortScreenTheWildMonstersStandAboveTheStrip) {
