@@ -6,7 +6,6 @@
 #include "raids/BattleLayer.h"
 #include "raids/Raid.h"
 #include "support/FakeHost.h"
-#include "support/ReadOnly.h"
 
 namespace vexhold::test {
 namespace {
@@ -154,13 +153,7 @@ TEST_F(Battle, ATimeOutEndsItOnceAndTheSurvivorsOfAReportGivenUpComeHome) {
 TEST_F(Battle, AResultThatCannotBeSavedSaysSoAndBringsEverySoldierHome) {
     march();
     reachKing();
-    {
-        const ReadOnlyFolder folder(dataFolder());
-        untilText("保存失敗", 10);
-        EXPECT_FALSE(showsPicture(kResult)) << "nothing is shown as won";
-    }
-    press(kOk);
-    until("MainGameLayer", 10);
+    failToSaveTheResult(10);
     EXPECT_EQ(soldiers(SoldierGroup::Reserve), 3);
     EXPECT_EQ(DB::getAggressionRecodeCnt(true) + DB::getAggressionRecodeCnt(false), 0);
     EXPECT_EQ(pref::stockpoint.get(), 0);

@@ -1,7 +1,6 @@
 #include "castle/combat/UnitCodes.h"
 #include "raids/HeadHuntLayer.h"
 #include "raids/Raid.h"
-#include "support/ReadOnly.h"
 
 namespace vexhold::test {
 namespace {
@@ -72,13 +71,7 @@ TEST_F(Hunt, ThatCannotBeSavedSaysSoAndBringsEverySoldierHome) {
     attack();
     skip(601);
     wait(0.1);
-    {
-        const ReadOnlyFolder folder(dataFolder());
-        untilText("保存失敗", 3);
-        EXPECT_FALSE(showsPicture(kResult)) << "nothing is shown as won";
-    }
-    press(kOk);
-    until("MainGameLayer", 10);
+    failToSaveTheResult(3);
     EXPECT_EQ(soldiers(SoldierGroup::Reserve), 3);
     EXPECT_FALSE(pref::isHunt.get());
 }
