@@ -240,8 +240,8 @@ TEST_F(RaidJourney, TenWinsInAnEventEarnItsCostume) {
     };
     returnToAttackMenu();
     EXPECT_TRUE(showsPicture("event_share3.png"));
-    EXPECT_TRUE(DB::getmyKingData(90));
     pressOk();
+    EXPECT_TRUE(DB::getmyKingData(90)) << "the costume comes with the prize's OK";
     returnToAttackMenu();
     EXPECT_FALSE(showsPicture("event_share3.png"));
 }
