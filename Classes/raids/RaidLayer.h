@@ -73,7 +73,7 @@ protected:
     /// Each tick of the clock while time is left.
     virtual void timePasses(int /*secondsLeft*/) {}
     static bool isTimeUp();
-    /// Takes the soldiers off the field. They come home with the raid's result, or as it is left before.
+    /// Takes the soldiers off the field. They come home with the raid's result, or when it is left before.
     void withdrawSoldiers();
     /// Takes every soldier off the field and back to the reserve, the withdrawn too. Call it in a deed.
     void sendSoldiersHome();
