@@ -73,8 +73,10 @@ void chkShowMap() {
 
 void setReward() {
     log("call setReward");
-    pref::snspush.set(kVideoBonus);
-    pref::flush();
+    {
+        const Deed deed;
+        pref::snspush.set(kVideoBonus);
+    }
     resumeMusicAfterVideo();
 }
 

@@ -18,9 +18,10 @@ const pref::Int kCountedKeys[] = {
     pref::isMode,      pref::motelevel, pref::motenum,      pref::losecnt,     pref::firecnt,
 };
 const pref::Bool kCountedFlags[] = {
-    pref::mons98, pref::mons99, pref::isHunt, pref::isBattle, pref::king11, pref::king12,
-    pref::king13, pref::king14, pref::king15, pref::king16,   pref::king17, pref::king18,
-    pref::king19, pref::king20, pref::king21, pref::king22,   pref::king23, pref::tutorial2,
+    pref::mons98, pref::mons99, pref::isHunt,    pref::isBattle,      pref::king11,
+    pref::king12, pref::king13, pref::king14,    pref::king15,        pref::king16,
+    pref::king17, pref::king18, pref::king19,    pref::king20,        pref::king21,
+    pref::king22, pref::king23, pref::tutorial2, pref::tutorialhunt2,
 };
 const pref::Text kCountedTimes[] = {pref::deadtime};
 
@@ -31,6 +32,7 @@ constexpr std::pair<const char*, const char*> kCountedRows[] = {
     {"traps", "SELECT count(*) FROM trap_list"},
     {"soldiers", "SELECT count(*) FROM brainwashing_list"},
     {"soldiers away", "SELECT count(*) FROM brainwashing_list WHERE status != 0"},
+    {"soldiers' hit points", "SELECT total(hp) FROM brainwashing_list"},
     {"monsters' personalities",
      "SELECT ifnull(group_concat(personality), '') FROM (SELECT personality FROM monster_list ORDER BY no)"},
     {"hammers", "SELECT total(num) FROM item_list"},
