@@ -8,6 +8,7 @@
 #include "startup/Upkeep.h"
 #include "support/FakeHost.h"
 #include "support/Online.h"
+#include "support/ReadOnly.h"
 
 namespace vexhold {
 namespace {
@@ -206,6 +207,20 @@ TEST_F(Synchronisation, TheHubRenewsTheKeyAfterABreakAndOtherwiseSubmitsTheScore
     EXPECT_EQ(wire.parameters("6"),
               Common::urlencode(fmt::format("{},{},player,1,1000,77,1,1,10,10,0", pref::uid.get(),
                                             Settings::shared().placeholderKey)));
+}
+
+TEST_F(Synchronisation, ARenewedKeyThatCouldNotBeSavedGoesNoFurther) {
+    pref::login_time.set(Common::nowDateStr(0, 0, 0, -300));
+    wire.answer("6", "6,renewed");
+    nav::toHub();
+    until("DummyLayer");
+    {
+        const test::ReadOnlyFolder folder(dataFolder());
+        untilText("保存失敗");
+    }
+    wait(1);
+    EXPECT_EQ(screen(), "DummyLayer");
+    EXPECT_NE(pref::checkkey.get(), "renewed");
 }
 
 TEST_F(Synchronisation, AdSettingsAreKeptForTheirOwnPlaceAndFallBackWhenRefused) {
