@@ -6,6 +6,7 @@
 #include <array>
 
 #include "core/Common.h"
+#include "core/Deed.h"
 #include "core/Random.h"
 #include "core/ui/HiddenKing.h"
 #include "core/ui/Ui.h"
@@ -237,10 +238,19 @@ void AttackLayer::kingTweetView() {
 void AttackLayer::get_eventReward() {
     const int wins = pref::eventresult1.get();
     const raid::EventPrize& prize = raid::eventPrize(wins);
+    const bool won = wins >= prize.wins;
+    {
+        // The king and the mark that he was given land together, so that he is neither lost nor given twice.
+        const Deed deed;
+        if (won) {
+            DB::regKingListData(prize.costume);
+            DB::setZukanList(prize.costume, ZukanType::King);
+        }
+        pref::eventresult3.set(kRewardShown);
+    }
+    if (!Deed::lastLanded()) return;
     const ui::Popup popup(ui::backdrop(*this, {.z = 100, .tag = kRewardTag}));
-    if (wins >= prize.wins) {
-        DB::regKingListData(prize.costume);
-        DB::setZukanList(prize.costume, ZukanType::King);
+    if (won) {
         const std::string poster = files::writablePath(prize.poster);
         if (pictures::exists(poster)) popup.picture(poster, {0, 60});
     }
@@ -252,8 +262,6 @@ void AttackLayer::get_eventReward() {
 
 void AttackLayer::pushRewardBtn() {
     Common::soundData(Sound::Select);
-    pref::eventresult3.set(kRewardShown);
-    pref::flush();
     removeChildByTag(kRewardTag);
 }
 
