@@ -10,6 +10,9 @@
 #include "server/Database.h"
 #include "server/Server.h"
 #include "shake/Deeds.h"
+#include "startup/OtherLayer.h"
+#include "startup/Player.h"
+#include "support/Moving.h"
 
 namespace vexhold::test {
 namespace {
@@ -28,6 +31,24 @@ protected:
         until("StartRegLayer", 60);
         stop();
     }
+
+    /// A device whose player is about to fetch the save that another player has sent from his own.
+    void installBeforeAMove() {
+        const auto server = desktop::startServer(folderOfServer());
+        begin({.name = "old", .shortScreen = shortScreen, .serverUrl = server->url()});
+        prepareSave(Progress::Middle);
+        movingId = playerId();
+        open<OtherLayer>();
+        press("titlebar25_1.png");
+        press("titlebar26_1.png");
+        moving::submit(*this);
+        ASSERT_TRUE(showsText("資料轉移登錄完成"));
+        begin({.shortScreen = shortScreen, .serverUrl = server->url()});
+        prepareSave(Progress::Early);
+        stop();
+    }
+
+    std::string movingId;
 };
 
 TEST_F(StartupDeeds, ARegistrationLandsWholeOrStartsOver) {
@@ -65,6 +86,27 @@ TEST_F(StartupDeeds, AnEventsRewardIsDueAndGivenWhole) {
                                         nav::toRouter(Route::Attack);
                                         until("AttackLayer");
                                     }});
+}
+
+TEST_F(StartupDeeds, AnImportLandsWholeOrIsFinishedByTheNextStart) {
+    installBeforeAMove();
+    // From the download of the other device's files to the completion that the server confirms.
+    sweep("an import", {.reach =
+                            [this] {
+                                powerOn();
+                                press(ui::kSkip);
+                                until("StartMenu");
+                                press("button15_1.png");
+                                tap(ui::fromCentre(0, 40));
+                                type(movingId);
+                                tap(ui::fromCentre(0, -20));
+                                type(moving::kPassword);
+                            },
+                        .act =
+                            [this] {
+                                press(kSend);
+                                untilText("資料轉移完成");
+                            }});
 }
 
 }  // namespace

@@ -134,12 +134,12 @@ TEST_F(MigrationFetch, OneUnsoundDownloadKeepsTheOtherOut) {
         {oldExport, contentOf("stranger.db")},
         {oldExport.substr(0, oldExport.size() / 2), oldDatabase},
         {"<html/>", oldDatabase}};
-    pref::flush();
+    preferences::flush();
     const std::string before = contentOf(db_file_name) + contentOf("preferences.txt");
     for (const auto& [preferences, database] : cases) {
         download(preferences, database);
         EXPECT_FALSE(migration::importSave(migration::Content::Both, oldId));
-        pref::flush();
+        preferences::flush();
         EXPECT_TRUE(before == contentOf(db_file_name) + contentOf("preferences.txt"));
     }
 }
@@ -179,8 +179,11 @@ TEST_F(MigrationFetch, ACrashJournalOfTheReplacedDatabaseIsNotPlayedIntoTheNewOn
 
 TEST_F(MigrationFetch, OnlyThePicturesThatThisDeviceHoldsInAnotherVersionAreFetchedAgain) {
     const Download outdated = DB::getdlDataList(DownloadState::Stored).front();
-    DB::regdlData(outdated.fileno, outdated.filename, outdated.filetype, outdated.filever - 1);
-    DB::setisDLCheck(outdated.fileno, DownloadState::Stored);
+    {
+        const Deed deed;
+        DB::regdlData(outdated.fileno, outdated.filename, outdated.filetype, outdated.filever - 1);
+        DB::setisDLCheck(outdated.fileno, DownloadState::Stored);
+    }
 
     download(oldExport, oldDatabase);
     ASSERT_TRUE(migration::importSave(migration::Content::Both, oldId));
