@@ -7,6 +7,7 @@
 
 #include "Measure.h"
 #include "core/DB.h"
+#include "core/Deed.h"
 #include "support/TempFolder.h"
 
 namespace vexhold::bench {
@@ -112,9 +113,26 @@ void updateAMonster(benchmark::State& state) {
         });
 }
 
+/// The deed of one row that the castle makes in play, against the same row written as it was before there
+/// were deeds, on its own connection and in a transaction of its own. By the wall too, since the deed syncs
+/// more.
+void aDeedOfOneRow(benchmark::State& state) {
+    keepSavesOnDisk();
+    const Save save;
+    int hp = 0;
+    compare(
+        state, "a deed of one row / the row alone",
+        [&] {
+            const Deed deed;
+            DB::setMonsStatus(7, 1, MonsStatus::Normal, ++hp, 100, 200, "");
+        },
+        [&] { DB::setMonsStatus(7, 1, MonsStatus::Normal, ++hp, 100, 200, ""); });
+}
+
 BENCHMARK(readOneMonster)->Iterations(2000);
 BENCHMARK(readAllMonsters)->Iterations(2000);
 BENCHMARK(updateAMonster)->Iterations(500);
+BENCHMARK(aDeedOfOneRow)->Iterations(500);
 
 }  // namespace
 }  // namespace vexhold::bench

@@ -31,12 +31,10 @@ struct Open {
         // after deleting the journal only at this setting.
         file.run("PRAGMA synchronous = EXTRA");
         file.begin();
-        changesBefore = file.totalChanges();
     }
 
     sql::Connection file{db_file_name};
     store::Entries before = store::entries();
-    int changesBefore = 0;
 };
 
 struct Pending {
@@ -74,23 +72,32 @@ bool storePreferences(Open& deed) {
     return !deed.file.writeFailed();
 }
 
-/// Closes the deed. False when it took nothing, because a write failed.
-bool end(Open& deed) {
-    const bool wroteDatabase = deed.file.totalChanges() != deed.changesBefore;
+enum class Outcome {
+    Landed,
+    /// Kept by the database, whose stored values bring the file up to date later, but the file could not be
+    /// written: the disk is in trouble, and the player is told as of any failed write.
+    LandedWithoutItsFile,
+    Undone,
+};
+
+/// Closes the deed.
+Outcome end(Open& deed) {
+    const bool wroteDatabase = deed.file.wrote();
     const bool wrotePreferences = store::entries() != deed.before;
     bool saved = !deed.file.writeFailed();
     if (saved && wroteDatabase) {
         saved = (!wrotePreferences || storePreferences(deed)) && deed.file.commit();
     }
-    if (saved && !store::flush() && !wroteDatabase && wrotePreferences) saved = false;
+    const bool fileWritten = !saved || !wrotePreferences || store::flush();
+    if (!fileWritten && !wroteDatabase) saved = false;
     if (!saved) {
         engine::log("a deed could not be saved, and is undone");
         deed.file.rollback();
         store::restore(std::move(deed.before));
-    } else if (!wroteDatabase) {
-        deed.file.rollback();
+        return Outcome::Undone;
     }
-    return saved;
+    if (!wroteDatabase) deed.file.rollback();
+    return fileWritten ? Outcome::Landed : Outcome::LandedWithoutItsFile;
 }
 
 constexpr int kSaveFailedZ = 10'000;
@@ -162,10 +169,11 @@ Deed::~Deed() {
         --depth();
         return;
     }
-    landed = end(*current());
+    const Outcome outcome = end(*current());
     current().reset();
     depth() = 0;
-    if (!landed) tellOfFailedSave();
+    landed = outcome != Outcome::Undone;
+    if (outcome != Outcome::Landed) tellOfFailedSave();
 }
 
 bool Deed::isOpen() {

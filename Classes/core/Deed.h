@@ -27,8 +27,8 @@ namespace vexhold {
 /// A write that fails ends the deed's statements there: the database rolls back, the preferences in memory
 /// are put back as they were when it began, and the player is told, ahead of every popup. A deed of
 /// preferences only whose file could not be written takes nothing either. Once its database has committed, a
-/// deed has landed even if the file then fails: the stored values bring the file up to date at the next
-/// deed or start.
+/// deed has landed even if the file then fails, since the stored values bring the file up to date at the
+/// next deed or start; the player is told of the failed write all the same.
 ///
 /// Scopes nest: the outermost is the deed. `GuardedWrite` opens one. The database layer never opens one by
 /// itself, and a write outside any is reported as stray (`deed::strays`), which the tests fail on.

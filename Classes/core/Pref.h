@@ -59,6 +59,9 @@ inline constexpr Text randomB{"randomB"};  ///< the battle-info integrity copy
 inline constexpr Text randomC{"randomC"};  ///< the parameter integrity copy
 inline constexpr Int deedno{"deedno"};  ///< the last deed of both stores that this file holds (core/Deed.h)
 
+// The downloaded pictures
+inline constexpr Text download_folder{"download_folder"};  ///< "hd" or "sd": the height they were fetched for
+
 // A save that is arriving from another device
 inline constexpr Int migration_import{"migration_import"};  ///< which downloads are being imported, or 0
 inline constexpr Text migration_id{"migration_id"};  ///< its player's ID, until the server confirms the move

@@ -36,7 +36,8 @@ bool Statement::next() {
     if (writes && link && link->onWrite) link->onWrite(sqlite3_sql(handle));
     const int result = sqlite3_step(handle);
     done = result == SQLITE_DONE;
-    if (link && !done && result != SQLITE_ROW && writes) link->writeFailed = true;
+    if (link && writes && done) link->wrote = true;
+    if (link && writes && !done && result != SQLITE_ROW) link->writeFailed = true;
     return result == SQLITE_ROW;
 }
 
@@ -81,23 +82,21 @@ Link::~Link() {
 }
 
 Statement Connection::prepare(const char* text) {
-    if (link->holdsTransaction && sqlite3_get_autocommit(handle)) link->writeFailed = true;
-    if (link->writeFailed && link->holdsTransaction) return {nullptr, text, link.get()};
+    // Left unprepared, a write among them fails the transaction, as it would have failed in it.
+    if (link->holdsTransaction && (link->writeFailed || !handle || sqlite3_get_autocommit(handle))) {
+        return {nullptr, text, link.get()};
+    }
     return {handle, text, link.get()};
-}
-
-int Connection::totalChanges() const {
-    return handle ? sqlite3_total_changes(handle) : 0;
 }
 
 bool Connection::begin() {
     link->holdsTransaction = true;
-    link->writeFailed = !handle || sqlite3_exec(handle, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK;
-    return !link->writeFailed;
+    link->wrote = false;
+    return handle && sqlite3_exec(handle, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 bool Connection::commit() {
-    if (link->writeFailed || sqlite3_get_autocommit(handle)) return false;
+    if (link->writeFailed || !handle || sqlite3_get_autocommit(handle)) return false;
     link->holdsTransaction = false;
     return sqlite3_exec(handle, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
 }

@@ -21,6 +21,8 @@ struct Link {
     bool writeFailed = false;
     /// The writes belong to one transaction, opened by `begin`.
     bool holdsTransaction = false;
+    /// A writing statement has completed since `begin`, whether or not it changed a row.
+    bool wrote = false;
     /// Told of every statement that writes, when set.
     void (*onWrite)(std::string_view statement) = nullptr;
     ~Link();
@@ -101,9 +103,9 @@ public:
     Connection share() const { return Connection(link); }
 
     bool isOpen() const { return handle != nullptr; }
-    /// Once a write has failed inside the transaction, or the transaction has ended by itself, as SQLite
-    /// ends one on a full disk or an I/O error, every statement after it is left unprepared: a write
-    /// outside the transaction would land on its own.
+    /// Inside a transaction, once a write has failed, or once the transaction has ended by itself, as SQLite
+    /// ends one on a full disk or an I/O error, or when it never began, every statement is left unprepared,
+    /// and a write among them fails too: outside the transaction it would land on its own.
     Statement prepare(const char* text);
 
     /// Runs a statement that need not change a row; true when it completed.
@@ -151,11 +153,11 @@ public:
     bool foundColumnThere() const;
     /// Whether a writing statement failed on this file since it was opened, through any of its handles.
     bool writeFailed() const { return link->writeFailed; }
-    /// How many rows the writes through any of its handles have changed since it was opened.
-    int totalChanges() const;
+    /// Whether a writing statement, a table's creation among them, has completed since `begin`.
+    bool wrote() const { return link->wrote; }
 
     /// Opens the transaction that every later statement belongs to; false when it did not open, and then no
-    /// statement runs. It ends with `commit` or `rollback`, which run whatever failed before them.
+    /// statement runs. It ends with `commit`, false when the writes did not land, or `rollback`.
     bool begin();
     bool commit();
     void rollback();

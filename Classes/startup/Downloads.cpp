@@ -10,13 +10,14 @@
 #include "core/DB.h"
 #include "core/Deed.h"
 #include "core/HostCallbacks.h"
-#include "core/InterfaceJNI.h"
+#include "core/Pref.h"
 #include "core/Random.h"
 #include "engine/render/Pictures.h"
 #include "engine/render/Texture.h"
 #include "engine/system/Files.h"
 #include "engine/system/Preferences.h"
 #include "engine/system/PropertyList.h"
+#include "engine/system/Resources.h"
 #include "startup/PartnerApps.h"
 
 namespace vexhold::downloads {
@@ -47,10 +48,13 @@ std::string pathOf(const Download& file) {
     return files::writablePath(file.filename);
 }
 
-const char* resolutionFolder(FileType type) {
-    if (type != FileType::Image && type != FileType::Sheet) return "";
-    const std::string version = InterfaceJNI::getOSVersion();
-    return !version.empty() && Common::toInteger(version) < 3 ? "sd/" : "hd/";
+/// Each height has its own pictures; other files are the same for both.
+bool isSized(FileType type) {
+    return type == FileType::Image || type == FileType::Sheet;
+}
+
+std::string resolutionFolder(FileType type) {
+    return isSized(type) ? resources::searchFolder() + "/" : "";
 }
 
 std::vector<Download> announcedIn(const Reply& list) {
@@ -115,6 +119,19 @@ void requeueLostFiles() {
     for (const Download& file : onlySafe(DB::getdlDataList(DownloadState::Stored))) {
         if (!files::exists(pathOf(file))) DB::setisDLCheck(file.fileno, DownloadState::Pending);
     }
+}
+
+void requeueOtherHeight() {
+    const std::string& height = resources::searchFolder();
+    const std::string fetchedFor = pref::download_folder.get();
+    if (fetchedFor == height) return;
+    const Deed deed;
+    if (!fetchedFor.empty()) {
+        for (const Download& file : DB::getdlDataList(DownloadState::Stored)) {
+            if (isSized(file.filetype)) DB::setisDLCheck(file.fileno, DownloadState::Pending);
+        }
+    }
+    pref::download_folder.set(height);
 }
 
 void requeueAllBut(const std::vector<Download>& held) {

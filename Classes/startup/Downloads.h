@@ -20,6 +20,9 @@ bool isSafeName(std::string_view name);
 void merge(const Reply& list);
 /// Makes the downloaded files pending again that are no longer there.
 void requeueLostFiles();
+/// Makes the downloaded pictures pending again when they were fetched for the other height, and leaves the
+/// rest of the save as it is. A save that has not noted their height had them fetched for this one.
+void requeueOtherHeight();
 /// Makes every downloaded file pending again, except those that `held` has in the same version.
 void requeueAllBut(const std::vector<Download>& held);
 /// Newest first.

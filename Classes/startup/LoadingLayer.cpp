@@ -146,6 +146,9 @@ void LoadingLayer::get_downloadlist() {
 }
 
 void LoadingLayer::get_downloadlistCB(const Reply& reply) {
+    // A desktop may open the save at the other height, whose pictures would be drawn at twice or half their
+    // size. The player's database is sound by now.
+    downloads::requeueOtherHeight();
     downloads::merge(reply);
     next(downloads::pending().empty() ? &LoadingLayer::get_adinfo : &LoadingLayer::changeDLFile);
 }

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "core/Common.h"
+#include "core/DB.h"
+#include "core/Deed.h"
 #include "core/Pref.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
@@ -115,6 +117,25 @@ TEST_F(Driver, ABadCommandFailsWithItsLineAndDoesNothing) {
 TEST_F(Driver, AMissingResourceFails) {
     current().add(engine::Sprite::create("absent.png"));
     EXPECT_THAT([&] { wait(1); }, ThrowsMessage<drive::Failure>(HasSubstr("absent.png")));
+}
+
+TEST_F(Driver, AChangeToTheSaveOutsideADeedFails) {
+    const auto changeInAFrame = [&](std::function<void()> change) {
+        current().after(0, std::move(change));
+        wait(1);
+    };
+    EXPECT_NO_THROW(changeInAFrame([] {
+        const Deed deed;
+        pref::firecnt.add(1);
+        DB::delMonsList(1);
+    }));
+    EXPECT_THAT([&] { changeInAFrame([] { pref::firecnt.add(1); }); },
+                ThrowsMessage<drive::Failure>(HasSubstr("outside a deed on Node: firecnt")));
+    EXPECT_THAT([&] { changeInAFrame([] { DB::delMonsList(1); }); },
+                ThrowsMessage<drive::Failure>(HasSubstr("DELETE FROM monster_list")));
+    // The test's own preparation, between frames, is its business.
+    DB::delMonsList(1);
+    EXPECT_NO_THROW(wait(1));
 }
 
 TEST_F(Driver, TheMonkeyRepeatsItselfAndNeverConfirmsQuitting) {

@@ -49,11 +49,13 @@ TEST_F(Preferences, EveryUnreadableStoreIsSetAside) {
     const std::string cutShort = whole.substr(0, whole.rfind("end"));
     std::string keyless = whole;
     keyless.insert(keyless.rfind("end"), "point 2\n");
+    std::string emptyKey = whole;
+    emptyKey.insert(emptyKey.rfind("end"), "\tjunk\n");
     std::string cutShortOfReturns = cutShort + "\n\n";
     std::ranges::replace(cutShortOfReturns, '\n', '\r');
 
-    const std::string damaged[] = {cutShort, "garbage", keyless, cutShortOfReturns,
-                                   "\xEF\xBB\xBF" + cutShort};
+    const std::string damaged[] = {cutShort, "garbage", keyless, cutShortOfReturns, "\xEF\xBB\xBF" + cutShort,
+                                   emptyKey};
     for (const std::string& text : damaged) {
         files::write(store, text);
         prefs::reload();
@@ -76,19 +78,32 @@ TEST_F(Preferences, AStoreCopiedWithCarriageReturnsReadsTheSame) {
         copied.insert(end, 1, '\r');
     }
 
-    for (const std::string& text : {copied, copied.substr(0, copied.size() - 2)}) {
+    std::string returnsAlone = *files::read(store);
+    std::ranges::replace(returnsAlone, '\n', '\r');
+
+    for (const std::string& text : {copied, copied.substr(0, copied.size() - 2), returnsAlone}) {
         files::write(store, text);
         prefs::reload();
         EXPECT_EQ(prefs::getString("name"), returns);
     }
     EXPECT_FALSE(files::exists(store + ".damaged"));
+
+    // The writer once kept a value's CRs as they were; those that end no line are still the value's.
+    files::write(store, "preferences 1\nname\t\r魔王\r\rx\nend\n");
+    prefs::reload();
+    EXPECT_EQ(prefs::getString("name"), "\r魔王\r\rx");
 }
 
 TEST_F(Preferences, AStoreThatAnEditorTouchedReadsTheSame) {
+    prefs::setString("login", "");
     prefs::setString("name", "魔王");
     prefs::setInt("point", 1000);
     prefs::flush();
     const std::string ours = *files::read(store);
+    const auto with = [&ours](std::string_view before, std::string_view added) {
+        std::string text = ours;
+        return text.insert(text.find(before), added);
+    };
     const auto endedIn = [&ours](std::string_view end) {
         std::string text;
         for (const char c : ours) {
@@ -112,6 +127,13 @@ TEST_F(Preferences, AStoreThatAnEditorTouchedReadsTheSame) {
         {"CR LF that lost its last LF", returns.substr(0, returns.size() - 1)},
         {"CR LF with a line in LF alone", mixed},
         {"CR LF with a white line after the end", returns + " \r\n"},
+        {"LF with a line in CR LF", with("\npoint", "\r")},
+        {"LF with the lines after the first in CR LF", std::string(returns).erase(returns.find('\n') - 1, 1)},
+        {"a tab after the end", ours.substr(0, ours.size() - 1) + "\t\n"},
+        {"the tab of an empty value trimmed", std::string(ours).erase(ours.find("\t\nname"), 1)},
+        {"a blank line before the header", "\n" + ours},
+        {"blank lines among the entries", with("point", "\n\r\n")},
+        {"white space after the header", with("\nlogin", " \t")},
     };
     for (const auto& [variant, text] : cases) {
         SCOPED_TRACE(variant);
@@ -119,6 +141,8 @@ TEST_F(Preferences, AStoreThatAnEditorTouchedReadsTheSame) {
         prefs::reload();
         EXPECT_EQ(prefs::getString("name"), "魔王");
         EXPECT_EQ(prefs::getString("point"), "1000");
+        EXPECT_TRUE(prefs::contains("login"));
+        EXPECT_EQ(prefs::getString("login"), "");
     }
     EXPECT_FALSE(files::exists(store + ".damaged"));
 }

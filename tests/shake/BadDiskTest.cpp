@@ -9,6 +9,7 @@
 #include "core/Pref.h"
 #include "drive/Monkey.h"
 #include "engine/system/Files.h"
+#include "shake/FullDisk.h"
 #include "shake/Openings.h"
 #include "shake/Shaken.h"
 #include "shake/Tripwire.h"
@@ -20,27 +21,52 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Fault {
+    enum Kind {
+        kReadOnly,
+        /// No file can be written beyond the room, and every write that would is refused.
+        kFileSizeLimit,
+        /// The file system has only the room left, so that a write fails until a deletion makes room.
+        kFullFileSystem,
+    };
+
     const char* name;
-    /// No file can be written beyond this size. Without one, nothing in the folder may be changed.
-    std::optional<rlim_t> room;
+    Kind kind;
+    long room = 0;
 };
 
-/// The disk has that fault for as long as this lives.
+/// The disk has that fault for as long as this lives. The game's server keeps its state on a sound disk.
 class FaultyDisk {
 public:
-    FaultyDisk(const Fault& fault, fs::path folder) : folder(std::move(folder)) {
+    FaultyDisk(const Fault& fault, const Shaken& game) : folder(game.dataFolder()) {
         getrlimit(RLIMIT_FSIZE, &usual);
-        if (fault.room) {
-            std::signal(SIGXFSZ, SIG_IGN);
-            const rlimit tight{*fault.room, usual.rlim_max};
-            setrlimit(RLIMIT_FSIZE, &tight);
-        } else {
-            changeWritePermission(fs::perm_options::remove);
-            setMayIgnorePermissions(false);
+        switch (fault.kind) {
+            case Fault::kReadOnly:
+                changeWritePermission(fs::perm_options::remove);
+                setMayIgnorePermissions(false);
+                break;
+            case Fault::kFileSizeLimit: {
+                std::signal(SIGXFSZ, SIG_IGN);
+                const rlimit tight{static_cast<rlim_t>(fault.room), usual.rlim_max};
+                setrlimit(RLIMIT_FSIZE, &tight);
+                break;
+            }
+            case Fault::kFullFileSystem:
+                full.emplace(folder, fs::path(game.folderOfServer()).filename(), fault.room);
+                tripwire::countWritesOn(folder.c_str());
+                break;
         }
     }
 
     ~FaultyDisk() {
+        if (full) {
+            const tripwire::Writes writes = tripwire::writesCounted();
+            tripwire::countWritesOn(nullptr);
+            Shaken::tally("writes refused by a full disk", writes.failed);
+            Shaken::tally("writes made on a full disk", writes.done);
+            Shaken::tally("writes made on a full disk right after one was refused",
+                          writes.landedAfterFailing);
+            return;
+        }
         setrlimit(RLIMIT_FSIZE, &usual);
         setMayIgnorePermissions(true);
         changeWritePermission(fs::perm_options::add);
@@ -56,12 +82,19 @@ private:
         }
     }
 
-    const fs::path folder;
+    const std::string folder;
     rlimit usual{};
+    std::optional<FullDisk> full;
 };
 
 class BadDisk : public Shaken, public testing::WithParamInterface<Fault> {
 protected:
+    void SetUp() override {
+        if (GetParam().kind == Fault::kFullFileSystem && !whyMountsAreRefused().empty()) {
+            GTEST_SKIP() << whyMountsAreRefused();
+        }
+    }
+
     /// A game that cannot be set up says so and ends, which is no crash.
     void tryToLaunchAndPlay(int moves) {
         try {
@@ -121,7 +154,7 @@ TEST_P(BadDisk, InPlayLeavesTheSaveUsable) {
             if (Ledger now = Ledger::read(); now != seen.back()) seen.push_back(std::move(now));
         });
         {
-            const FaultyDisk disk(GetParam(), dataFolder());
+            const FaultyDisk disk(GetParam(), *this);
             ASSERT_FALSE(engine::files::write(dataFolder() + "/probe", std::string(100'000, 'x')));
             for (int round = 0; round < 6; ++round) {
                 drive::playMonkey(*this, dice(), 10);
@@ -150,7 +183,7 @@ TEST_P(BadDisk, AtTheFirstLaunchLeavesTheSaveUsable) {
         powerOn();
         while (screen() != screenOfFault) headForCastle();
         {
-            const FaultyDisk disk(GetParam(), dataFolder());
+            const FaultyDisk disk(GetParam(), *this);
             for (int move = 0; move < 30; ++move) headForCastle();
             stop();
         }
@@ -160,12 +193,17 @@ TEST_P(BadDisk, AtTheFirstLaunchLeavesTheSaveUsable) {
     }
 }
 
-// The preferences take some 2 kB, the journal of one row 9 kB and the player's database over 70 kB.
-INSTANTIATE_TEST_SUITE_P(Shake, BadDisk,
-                         testing::Values(Fault{"ReadOnly", {}}, Fault{"Full", 0},
-                                         Fault{"RoomForThePreferencesOnly", 4'000},
-                                         Fault{"RoomForHalfADatabase", 40'000}),
-                         kByName);
+// The preferences take some 2 kB, the journal of one row 9 kB and the player's database over 70 kB. A file
+// system gives room by pages of 4 kB: two hold a preference file and not a journal, three the journal of a
+// deed of a row or two, so that the deeds of more fail among those that land.
+INSTANTIATE_TEST_SUITE_P(
+    Shake, BadDisk,
+    testing::Values(Fault{"ReadOnly", Fault::kReadOnly}, Fault{"Full", Fault::kFileSizeLimit, 0},
+                    Fault{"RoomForThePreferencesOnly", Fault::kFileSizeLimit, 4'000},
+                    Fault{"RoomForHalfADatabase", Fault::kFileSizeLimit, 40'000},
+                    Fault{"FullFileSystem", Fault::kFullFileSystem, 8'192},
+                    Fault{"FileSystemWithRoomForASmallDeed", Fault::kFullFileSystem, 12'288}),
+    kByName);
 
 }  // namespace
 }  // namespace vexhold::test

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "core/DB.h"
 #include "core/GuardedWrite.h"
 #include "core/Pref.h"
@@ -47,6 +49,25 @@ TEST_F(Deeds, ThatCannotBeWrittenTakeNothingAndSaySo) {
     until("MainGameLayer");
     EXPECT_EQ(pref::point.get(), kPrice);
     EXPECT_EQ(DB::getMonsListALLData().size(), monsters);
+}
+
+TEST_F(Deeds, WhosePreferenceFileCannotBeReplacedAreKeptAndSaySo) {
+    begin();
+    {
+        const GuardedWrite guard(Guard::UserInfo);
+        pref::point.set(kPrice);
+    }
+    const auto monsters = DB::getMonsListALLData().size();
+    const std::string temporaryFile = dataFolder() + "/preferences.txt.tmp";
+    std::filesystem::create_directory(temporaryFile);
+    buyThreeMonsters();
+    EXPECT_TRUE(vexhold::Deed::lastLanded()) << "the database keeps the gold paid with the goods";
+    EXPECT_TRUE(showsText("保存失敗"));
+    std::filesystem::remove(temporaryFile);
+    press(kOk);
+    until("MainGameLayer");
+    EXPECT_EQ(pref::point.get(), 0);
+    EXPECT_EQ(DB::getMonsListALLData().size(), monsters + 3);
 }
 
 TEST_F(Deeds, ANoticesGiftIsTakenOnce) {

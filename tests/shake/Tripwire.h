@@ -10,4 +10,16 @@ namespace vexhold::test::tripwire {
 void arm(long fatalStep);
 long stepsTaken();
 
+/// The writes to the files of one file system, by how they went.
+struct Writes {
+    long done = 0;
+    long failed = 0;
+    /// Those done right after one that failed.
+    long landedAfterFailing = 0;
+};
+/// Counts from now on the writes to files on the file system that holds `path`, armed or not; without a
+/// path, none.
+void countWritesOn(const char* path);
+Writes writesCounted();
+
 }  // namespace vexhold::test::tripwire

@@ -98,19 +98,35 @@ TEST_F(DamagedSave, ADatabaseThatCannotBeMendedIsNeverCalledMended) {
     EXPECT_EQ(files::read(database() + ".damaged"), kScribbles);
 }
 
+/// The text with a CR put before each LF from `from` on.
+std::string returnedFrom(std::string text, std::size_t from) {
+    for (auto end = text.find('\n', from); end != std::string::npos; end = text.find('\n', end + 2)) {
+        text.insert(end, 1, '\r');
+    }
+    return text;
+}
+
 TEST_F(DamagedSave, PreferencesWithOtherLineEndsAreTheSameCastle) {
     const struct {
         const char* name;
         std::string (*spoil)(std::string);
     } cases[] = {
-        {"crlf",
-         [](std::string text) {
-             for (auto end = text.find('\n'); end != std::string::npos; end = text.find('\n', end + 2)) {
-                 text.insert(end, 1, '\r');
-             }
-             return text;
-         }},
+        {"crlf", [](std::string text) { return returnedFrom(std::move(text), 0); }},
         {"noend", [](std::string text) { return text.substr(0, text.size() - 1); }},
+        // An LF store with its lines after the header re-saved in CR LF, check key and all.
+        {"mixed", [](std::string text) { return returnedFrom(text, text.find('\n') + 1); }},
+        // An editor that trims the ends of lines takes the tabs of the empty values, and the player added
+        // blank lines.
+        {"trimmed",
+         [](std::string text) {
+             std::string edited = "\n";
+             for (std::size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos;
+                  start = end + 1) {
+                 const std::string_view line = std::string_view(text).substr(start, end - start);
+                 edited.append(line.substr(0, line.find_last_not_of(" \t") + 1)).append("\n\n");
+             }
+             return edited;
+         }},
     };
     for (const auto& given : cases) {
         SCOPED_TRACE(given.name);

@@ -1,11 +1,15 @@
+#include <algorithm>
 #include <filesystem>
+#include <tuple>
 
+#include "drive/Stage.h"
 #include "engine/render/Pictures.h"
 #include "engine/system/Files.h"
 #include "startup/DownloadFile.h"
 #include "startup/Downloads.h"
 #include "support/Column.h"
 #include "support/Online.h"
+#include "support/Saves.h"
 
 namespace vexhold {
 namespace {
@@ -111,6 +115,87 @@ TEST_F(Downloads, AStoredRowWithAnUnsafeNameIsNeverActedOn) {
     EXPECT_THAT(DB::getdlDataList(DownloadState::Any), IsEmpty());
     EXPECT_TRUE(DB::getmyKingData(1));
 }
+
+/// One save that a desktop opens at either height. The parameter is whether it is first played short.
+class OtherHeight : public test::Online, public WithParamInterface<bool> {
+protected:
+    using Box = std::tuple<float, float, float, float>;
+    using Place = std::tuple<int, int, float, float>;
+
+    /// Starts the game on the save, and plays through the title up to the synchronisation.
+    void start(bool shortScreen) {
+        launch({.shortScreen = shortScreen, .serverUrl = wire.url()});
+        press(kSkip);
+        until("StartMenu");
+        wire.forgetRequests();
+        press("button_start.png");
+    }
+
+    /// Where the monsters show, in points.
+    static std::vector<Box> drawnMonsters() {
+        std::vector<Box> boxes;
+        for (const drive::stage::Shown& shown : drive::stage::layout()) {
+            const Rect& box = shown.box;
+            if (shown.name.starts_with("monster")) {
+                boxes.emplace_back(box.left(), box.bottom(), box.size.width, box.size.height);
+            }
+        }
+        std::ranges::sort(boxes);
+        return boxes;
+    }
+
+    static std::vector<Place> placedMonsters() {
+        std::vector<Place> places;
+        for (const OwnedMonster& monster : DB::getMonsListALLData()) {
+            if (monster.floorno != kOffFloor) {
+                places.emplace_back(monster.no, monster.floorno, monster.posx, monster.posy);
+            }
+        }
+        return places;
+    }
+
+    /// The paths of the downloads asked for.
+    std::vector<std::string> fetched() const {
+        std::vector<std::string> paths;
+        for (const auto& request : wire.requests()) {
+            if (request.path.find("/dlnew/") != std::string::npos) paths.push_back(request.path);
+        }
+        return paths;
+    }
+};
+
+TEST_P(OtherHeight, BringsThePicturesOfTheNewHeightAndLeavesTheCastleAsItIs) {
+    const bool firstShort = GetParam();
+    // Like a save from before the heights were noted, the installed one notes none: its pictures are taken
+    // as those of the height that it is opened at.
+    begin({.shortScreen = firstShort, .serverUrl = wire.url()});
+    test::prepareSave(test::Progress::Early);
+    skipTutorials();
+    start(firstShort);
+    until("MainGameLayer");
+    EXPECT_THAT(fetched(), IsEmpty());
+    const std::vector<Box> drawn = drawnMonsters();
+    const std::vector<Place> placed = placedMonsters();
+    ASSERT_THAT(drawn, SizeIs(3));
+    ASSERT_THAT(placed, SizeIs(3));
+
+    start(!firstShort);
+    until("DownloadFile");
+    until("MainGameLayer");
+    const std::vector<std::string> paths = fetched();
+    // All 38 downloads but the one picture that both heights share.
+    EXPECT_THAT(paths, SizeIs(37));
+    EXPECT_THAT(paths, Each(HasSubstr(firstShort ? "/dlnew/hd/" : "/dlnew/sd/")));
+    EXPECT_EQ(drawnMonsters(), drawn);
+    EXPECT_EQ(placedMonsters(), placed);
+
+    start(!firstShort);
+    until("MainGameLayer");
+    EXPECT_THAT(fetched(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(First, OtherHeight, Bool(),
+                         [](const auto& info) { return info.param ? "Short" : "Tall"; });
 
 }  // namespace
 }  // namespace vexhold

@@ -244,13 +244,14 @@ TEST_F(MigrationFetch, TheImportReadsLooseElementsAndEitherFileAlone) {
     pref::motesname.set("Charmer");
     download(R"(<root><int name="firecnt" value="7x"/><float name="ratio" value="0.5"/>
                 <boolean name="extend1" value="true"/><boolean name="extend2" value="2"/>
-                <string name="battleuname"/><string name="motesname"></string>
+                <string name="battleuname"/><string name="motesname"></string><string name="">x</string>
                 <word name="subname">a &amp; b</word><int name="isSound"/><int value="3"/></root>)",
              "not a database");
     ASSERT_TRUE(migration::importSave(migration::Content::Preferences, oldId));
     EXPECT_THAT(run("pref firecnt\npref ratio\npref extend1\npref extend2\npref subname\npref isSound"),
                 ElementsAre("7", "0.5", "0", "1", "a & b", "1"));
     EXPECT_EQ(pref::battleuname.get() + pref::motesname.get(), "") << "the old device had none";
+    EXPECT_FALSE(preferences::contains(""));
     expectSaveOf("player", 1);
 
     wire.answer(kFetch, "db=b");

@@ -90,7 +90,8 @@ void importElement(const tinyxml2::XMLElement& element) {
     const char* value = isNumber ? element.Attribute("value") : element.GetText();
     // An empty text is written as an element without any, and the player had none.
     if (!isNumber && !value) value = "";
-    if (!key || !value) return;
+    // The store cannot hold a value without a key: it would be set aside at the next start.
+    if (!key || !*key || !value) return;
 
     if (type == "int") {
         preferences::setInt(key, Common::toInteger(value));

@@ -33,6 +33,16 @@ bool writeAndSync(const std::string& path, std::string_view bytes) {
     return ::close(file) == 0 && stored;
 }
 
+/// Makes a rename in the folder of `path` outlast a power cut: until the folder is synced, the file may come
+/// back under its old contents.
+void syncFolderOf(const std::string& path) {
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    const int directory = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (directory < 0 || ::fsync(directory) != 0)
+        log("cannot sync the folder of {}: {}", path, std::strerror(errno));
+    if (directory >= 0) ::close(directory);
+}
+
 }  // namespace
 
 const std::string& writableDirectory() {
@@ -71,7 +81,10 @@ std::optional<std::string> read(const std::string& path) {
 
 bool write(const std::string& path, std::string_view bytes) {
     const std::string temporary = path + ".tmp";
-    if (writeAndSync(temporary, bytes) && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
+    if (writeAndSync(temporary, bytes) && std::rename(temporary.c_str(), path.c_str()) == 0) {
+        syncFolderOf(path);
+        return true;
+    }
     log("cannot write {}: {}", path, std::strerror(errno));
     remove(temporary);
     return false;

@@ -36,6 +36,7 @@ std::string escape(std::string_view text) {
             case '\\': escaped += "\\\\"; break;
             case '\n': escaped += "\\n"; break;
             case '\t': escaped += "\\t"; break;
+            case '\r': escaped += "\\r"; break;
             default: escaped += c;
         }
     }
@@ -50,16 +51,17 @@ std::string unescape(std::string_view escaped) {
             c = escaped[++i];
             if (c == 'n') c = '\n';
             if (c == 't') c = '\t';
+            if (c == 'r') c = '\r';
         }
         text += c;
     }
     return text;
 }
 
-// A store of ours ends its lines in LF, and a CR before one is the value's. A store that was copied through
-// another system may end them in CR LF, with some in LF alone where it was edited since, or in CR alone. The
-// header's own end tells which: only in such a copy is a CR taken for part of a line end.
-enum class LineEnds { Lf, CrLf, Cr };
+// A store of ours ends its lines in LF. One copied through another system may end them in CR LF, and one
+// edited since may mix the two: a CR before an LF is always part of the line end, and the writer escapes
+// every CR of a value so that none can end one. Where the header ends in a CR alone, every line does.
+enum class LineEnds { Lf, Cr };
 
 struct Line {
     std::string_view text;
@@ -69,33 +71,32 @@ struct Line {
 
 /// The line at the start of the text, or none when the text stops before its end.
 std::optional<Line> firstLine(std::string_view text, LineEnds ends) {
-    const std::size_t end = text.find_first_of(ends == LineEnds::Cr ? "\r\n" : "\n");
+    std::size_t end = text.find_first_of(ends == LineEnds::Cr ? "\r\n" : "\n");
     if (end == std::string_view::npos) return std::nullopt;
-    if (ends == LineEnds::Cr) {
-        return Line{text.substr(0, end), text.substr(end).starts_with("\r\n") ? end + 2 : end + 1};
-    }
-    const bool returned = ends == LineEnds::CrLf && end > 0 && text[end - 1] == '\r';
-    return Line{text.substr(0, returned ? end - 1 : end), end + 1};
+    const std::size_t next = end + (text.substr(end).starts_with("\r\n") ? 2 : 1);
+    if (end > 0 && text[end] == '\n' && text[end - 1] == '\r') --end;
+    return Line{text.substr(0, end), next};
 }
 
-/// Whether the rest of the file is the footer, which an editor may have followed with spaces and with blank
-/// or white lines.
+/// Whether the rest of the file is the footer, which an editor may have followed with white space and with
+/// blank or white lines.
 bool isFooter(std::string_view text) {
     if (!text.starts_with(kFooter)) return false;
     text.remove_prefix(kFooter.size());
     const std::size_t end = std::min(text.find_first_of("\r\n"), text.size());
-    return text.substr(0, end).find_first_not_of(' ') == std::string_view::npos &&
+    return text.substr(0, end).find_first_not_of(" \t") == std::string_view::npos &&
            text.substr(end).find_first_not_of(" \t\r\n") == std::string_view::npos;
 }
 
 std::optional<Values> parse(std::string_view text) {
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    // An editor may have put blank lines before the header and white space after it.
+    text.remove_prefix(std::min(text.find_first_not_of("\r\n"), text.size()));
     if (!text.starts_with(kHeader)) return std::nullopt;
     text.remove_prefix(kHeader.size());
-    const LineEnds ends = text.starts_with("\r\n") ? LineEnds::CrLf
-                          : text.starts_with('\r') ? LineEnds::Cr
-                                                   : LineEnds::Lf;
+    text.remove_prefix(std::min(text.find_first_not_of(" \t"), text.size()));
+    const LineEnds ends = text.starts_with('\r') && !text.starts_with("\r\n") ? LineEnds::Cr : LineEnds::Lf;
     const auto header = firstLine(text, ends);
     if (!header || !header->text.empty()) return std::nullopt;
     text.remove_prefix(header->next);
@@ -103,10 +104,20 @@ std::optional<Values> parse(std::string_view text) {
     while (!isFooter(text)) {
         const auto line = firstLine(text, ends);
         if (!line) return std::nullopt;
-        const std::size_t tab = line->text.find('\t');
-        if (tab == std::string_view::npos) return std::nullopt;
-        values[unescape(line->text.substr(0, tab))] = unescape(line->text.substr(tab + 1));
         text.remove_prefix(line->next);
+        // We never write a blank line, so one is an editor's. A line of spaces is not blank: see below.
+        if (line->text.empty()) continue;
+        // An entry is a key, a tab and a value. An editor that trims the ends of lines takes the tab of an
+        // empty value with it, so a line without a tab is a key whose value is empty; but not when it holds a
+        // space, which looks more like a tab that an editor turned into spaces, with the value no longer told
+        // from the key. That, and a line without a key, is a store that cannot be understood, and it is set
+        // aside whole rather than read in part.
+        const std::size_t tab = line->text.find('\t');
+        const std::string_view key = line->text.substr(0, tab);
+        if (key.empty() || (tab == std::string_view::npos && key.find(' ') != std::string_view::npos)) {
+            return std::nullopt;
+        }
+        values[unescape(key)] = tab == std::string_view::npos ? "" : unescape(line->text.substr(tab + 1));
     }
     return values;
 }

@@ -33,6 +33,10 @@ void setSearchFolder(std::string folder) {
     state().searchFolder = std::move(folder);
 }
 
+const std::string& searchFolder() {
+    return state().searchFolder;
+}
+
 std::optional<std::filesystem::path> find(std::string_view name) {
     for (const auto& folder :
          {root() / state().searchFolder, root(), std::filesystem::path(files::writableDirectory())}) {

@@ -15,6 +15,7 @@ const std::filesystem::path& root();
 
 /// The subfolder of the root with the pictures of the chosen resolution.
 void setSearchFolder(std::string folder);
+const std::string& searchFolder();
 
 /// An absolute name is taken as it is. Any other is looked for in the search folder, in the root, and
 /// last among the downloads in the writable directory.
