@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "core/Deed.h"
 #include "core/Random.h"
 #include "engine/system/Clock.h"
 #include "engine/system/Files.h"
@@ -78,7 +79,10 @@ TEST_F(Synchronisation, TheLayoutRunsFromTheTopAndDrawsASpotForAUnitWithoutOne) 
     placeTrap(3, 2, {123.25, 200});
     placeMonster(7, 2, {0, 250});
     placeMonster(8, 1, {50, 60});
-    DB::regTrapList(9);
+    {
+        const Deed deed;
+        DB::regTrapList(9);
+    }
     const draw::Override draws([next = 0.05f]() mutable { return next += 0.1f; });
     EXPECT_EQ(castleLayout(), "2/1/7/300/240/200/3&2/2/3/0/123.25/200&1/1/8/300/50/60/3&");
 }
