@@ -6,7 +6,6 @@
 #include <array>
 
 #include "core/Common.h"
-#include "core/Deed.h"
 #include "core/Random.h"
 #include "core/ui/HiddenKing.h"
 #include "core/ui/Ui.h"
@@ -238,19 +237,10 @@ void AttackLayer::kingTweetView() {
 void AttackLayer::get_eventReward() {
     const int wins = pref::eventresult1.get();
     const raid::EventPrize& prize = raid::eventPrize(wins);
-    const bool won = wins >= prize.wins;
-    {
-        // The king and the mark that he was given land together, so that he is neither lost nor given twice.
-        const Deed deed;
-        if (won) {
-            DB::regKingListData(prize.costume);
-            DB::setZukanList(prize.costume, ZukanType::King);
-        }
-        pref::eventresult3.set(kRewardShown);
-    }
-    if (!Deed::lastLanded()) return;
     const ui::Popup popup(ui::backdrop(*this, {.z = 100, .tag = kRewardTag}));
-    if (won) {
+    if (wins >= prize.wins) {
+        DB::regKingListData(prize.costume);
+        DB::setZukanList(prize.costume, ZukanType::King);
         const std::string poster = files::writablePath(prize.poster);
         if (pictures::exists(poster)) popup.picture(poster, {0, 60});
     }
@@ -262,6 +252,8 @@ void AttackLayer::get_eventReward() {
 
 void AttackLayer::pushRewardBtn() {
     Common::soundData(Sound::Select);
+    pref::eventresult3.set(kRewardShown);
+    pref::flush();
     removeChildByTag(kRewardTag);
 }
 

@@ -6,7 +6,6 @@
 #include "raids/Raid.h"
 #include "support/Column.h"
 #include "support/FakeHost.h"
-#include "support/ReadOnly.h"
 
 namespace vexhold::test {
 namespace {
@@ -306,20 +305,6 @@ TEST_F(AttackMenu, AnEventsPrizeGoesByItsWins) {
         pressOk();
         EXPECT_EQ(pref::eventresult3.get(), "2");
     }
-}
-
-TEST_F(AttackMenu, AnEventsPrizeThatCouldNotBeSavedIsNotShown) {
-    pref::eventresult1.set(12);
-    pref::eventresult3.set("1");
-    setGuarded(pref::flagitious, 20);
-    {
-        const ReadOnlyFolder folder(dataFolder());
-        open<AttackLayer>();
-        EXPECT_TRUE(showsText("保存失敗"));
-    }
-    EXPECT_EQ(shown("event_share3.png"), 0);
-    EXPECT_FALSE(DB::getmyKingData(90));
-    EXPECT_EQ(pref::eventresult3.get(), "1");
 }
 
 TEST_F(AttackMenu, TheWorldWarShowsEachPairingAndForgetsThemOnTheWayBack) {

@@ -85,6 +85,7 @@ TEST_F(StartupDeeds, AnEventsRewardIsDueAndGivenWhole) {
                                     [this] {
                                         nav::toRouter(Route::Attack);
                                         until("AttackLayer");
+                                        press(kOk);
                                     }});
 }
 

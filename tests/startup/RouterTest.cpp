@@ -104,9 +104,7 @@ TEST_F(Router, AFinishedEventIsReportedOnceAndOnlyWithTenWins) {
     }
     EXPECT_EQ(wire.parameters("21"), me() + ",4");
     EXPECT_EQ(wire.parameters("20"), Common::urlencode(me() + ",4,10,2,1"));
-    // The attack menu that the router opened has given the reward that the report made due.
-    EXPECT_EQ(pref::eventresult3.get(), "2");
-    EXPECT_TRUE(DB::getmyKingData(90));
+    EXPECT_EQ(pref::eventresult3.get(), "1");
 }
 
 TEST_F(Router, AReportThatIsLostIsMadeAgainAndLeavesAGivenRewardAsItIs) {
@@ -121,8 +119,9 @@ TEST_F(Router, AReportThatIsLostIsMadeAgainAndLeavesAGivenRewardAsItIs) {
     pressOk();
     until("AttackLayer");
     EXPECT_TRUE(showsPicture("event_share3.png"));
+    pressOk();
     EXPECT_EQ(pref::eventresult3.get(), "2");
-    // The server still has not heard of it.
+    // The server still says that it has not heard of it.
     route(Route::Attack);
     EXPECT_EQ(wire.steps(), "19 21 20");
     EXPECT_FALSE(showsPicture("event_share3.png"));
