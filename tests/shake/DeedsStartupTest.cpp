@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "core/Common.h"
+#include "core/GuardedWrite.h"
 #include "core/Navigation.h"
 #include "core/Pref.h"
 #include "engine/Director.h"
@@ -37,6 +38,12 @@ protected:
         const auto server = desktop::startServer(folderOfServer());
         begin({.name = "old", .shortScreen = shortScreen, .serverUrl = server->url()});
         prepareSave(Progress::Middle);
+        {
+            // His king lies dead, so that no hero comes while a start after a cut-off import fetches the
+            // pictures again. That start is a longer one, and its heroes would be others.
+            const GuardedWrite guard(Guard::Param);
+            pref::deadtime.set(Common::nowDateStr(1));
+        }
         movingId = playerId();
         open<OtherLayer>();
         press("titlebar25_1.png");
