@@ -211,6 +211,16 @@ TEST_F(PartnerApps, TheRewardNeedsTheAppALimitAheadAndAKnownKind) {
     EXPECT_EQ(pref::rticket.get(), 500);
 }
 
+TEST_F(PartnerApps, ARewardThatCouldNotBeSavedIsNotThankedFor) {
+    promise("p");
+    {
+        const test::ReadOnlyFolder folder(dataFolder());
+        EXPECT_EQ(partners::payReward(), std::nullopt);
+    }
+    EXPECT_EQ(pref::point.get(), 1000);
+    EXPECT_TRUE(promiseStands());
+}
+
 TEST_F(PartnerApps, OnlyARealListRewritesTheSeenApps) {
     test::FakeHost host;
     host.answers["checkApplist"] = true;
