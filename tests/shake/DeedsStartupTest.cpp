@@ -33,17 +33,19 @@ protected:
         stop();
     }
 
-    /// A device whose player is about to fetch the save that another player has sent from his own.
+    /// A device whose player is about to fetch the save that another player has sent from his own. Both kings
+    /// lie dead, so that no hero comes to either castle: the start after a cut-off import fetches the
+    /// pictures again, a player told of a failed save goes to the castle once more, and either would meet
+    /// others.
     void installBeforeAMove() {
+        const auto killKing = [] {
+            const GuardedWrite guard(Guard::Param);
+            pref::deadtime.set(Common::nowDateStr(1));
+        };
         const auto server = desktop::startServer(folderOfServer());
         begin({.name = "old", .shortScreen = shortScreen, .serverUrl = server->url()});
         prepareSave(Progress::Middle);
-        {
-            // His king lies dead, so that no hero comes while a start after a cut-off import fetches the
-            // pictures again. That start is a longer one, and its heroes would be others.
-            const GuardedWrite guard(Guard::Param);
-            pref::deadtime.set(Common::nowDateStr(1));
-        }
+        killKing();
         movingId = playerId();
         open<OtherLayer>();
         press("titlebar25_1.png");
@@ -52,6 +54,7 @@ protected:
         ASSERT_TRUE(showsText("資料轉移登錄完成"));
         begin({.shortScreen = shortScreen, .serverUrl = server->url()});
         prepareSave(Progress::Early);
+        killKing();
         stop();
     }
 

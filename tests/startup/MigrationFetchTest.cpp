@@ -151,6 +151,8 @@ TEST_F(MigrationFetch, AFileThatCannotBeReplacedLeavesTheSaveWhole) {
         openFetchDialog();
         fetch(oldId);
         EXPECT_TRUE(showsText("轉移資料保存失敗"));
+        // The popup of a failed save, and not only the dialog's own words.
+        EXPECT_THAT(texts(), Contains("保存失敗"));
         std::filesystem::remove(files::writablePath(temporary));
         EXPECT_FALSE(migration::owesCompletion(oldId));
         expectSaveOf("player", 1);

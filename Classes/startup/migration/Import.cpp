@@ -129,6 +129,7 @@ bool importSave(Content content, const std::string& id) {
     }
     if (!Deed::lastLanded()) return false;
     if (withDatabase && !overwriteDBFile(earlierImport != kNoImport)) {
+        deed::tellOfFailedWrite();
         const Deed note;
         pref::migration_import.set(earlierImport);
         pref::migration_id.set(earlierId);
