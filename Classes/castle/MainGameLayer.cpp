@@ -5,6 +5,7 @@
 #include "castle/MonsterResume.h"
 #include "castle/TimedEffects.h"
 #include "core/DB.h"
+#include "core/Deed.h"
 #include "core/GrowthBeatManager.h"
 #include "core/MenuSprite.h"
 #include "core/Random.h"
@@ -27,8 +28,10 @@ bool countVisitTowardsReview() {
     if (pref::isReview.get()) return false;
     const int visits = pref::reviewcnt.get() >= 4 ? 0 : pref::reviewcnt.get() + 1;
     if (visits == 1 && pref::flagitious.get() >= 10) InterfaceJNI::requestReview();
-    pref::reviewcnt.set(visits);
-    pref::flush();
+    {
+        const Deed deed;
+        pref::reviewcnt.set(visits);
+    }
     return visits == 1;
 }
 
@@ -54,7 +57,10 @@ MainGameLayer::MainGameLayer()
     }
 
     // Heroes that were still fading away when the player last left.
-    for (const Invader& row : DB::getenemyList(kOutOfPlay)) DB::delEnemyList(row.no);
+    if (const auto fading = DB::getenemyList(kOutOfPlay); !fading.empty()) {
+        const Deed deed;
+        for (const Invader& row : fading) DB::delEnemyList(row.no);
+    }
     const int maxFloor = std::max(1, pref::maxfloor.get());
     floors.layOut(maxFloor, maxFloor, 10);
     for (int floorNo = maxFloor; floorNo >= 1; --floorNo) makeFloor(floorNo);

@@ -6,6 +6,7 @@
 #include "castle/MonsterResume.h"
 #include "core/Common.h"
 #include "core/DB.h"
+#include "core/Deed.h"
 #include "core/Pref.h"
 #include "core/ui/MonsterCard.h"
 #include "core/ui/Ui.h"
@@ -44,8 +45,8 @@ void MainGameLayer::pushTabBtn(Tab tab) {
         sortType = static_cast<MonsSort>((code(sortType) + 1) % 3);
         makeMonsSelectArea();
         area->announce(sortType);
+        const Deed deed;
         pref::monssorttype.set(code(sortType) + 1);
-        pref::flush();
     }
 }
 
@@ -163,9 +164,12 @@ void MainGameLayer::delcheckBtn(int listNo) {
 void MainGameLayer::delBtn(int listNo) {
     Common::soundData(Sound::Select);
     removeChildByTag(CastleTag::Dismissal);
-    DB::delMonsList(listNo);
-    pref::firecnt.add(1);
-    pref::flush();
+    {
+        // Gone, and counted as dismissed, together.
+        const Deed deed;
+        DB::delMonsList(listNo);
+        pref::firecnt.add(1);
+    }
     makeMonsSelectArea(area->offset());
 }
 

@@ -10,6 +10,7 @@
 #include "castle/combat/Effects.h"
 #include "castle/combat/UnitCodes.h"
 #include "core/DB.h"
+#include "core/Deed.h"
 #include "core/GuardedWrite.h"
 #include "core/Random.h"
 #include "core/StatusSprite.h"
@@ -36,6 +37,7 @@ void MainGameLayer::makeFloor(int floorNo) {
 
     // Nobody should have to wait a whole interval for the first fight.
     if (DB::getenemyList(kOffFloor).size() + DB::getenemyList(1).size() <= 3) {
+        const Deed deed;
         enemySetList();
         enemySetList();
     }
@@ -115,6 +117,8 @@ void MainGameLayer::restoreHero(int floorNo, const Invader& row) {
 }
 
 void MainGameLayer::recPosition() {
+    // The castle as the player leaves it, stored whole.
+    const Deed deed;
     for (const auto& monster : monsters) saveMonster(*monster, MonsStatus::Keep);
     for (const auto& hero : enemies) {
         // One that is still walking in comes back just inside the wall.
@@ -126,19 +130,23 @@ void MainGameLayer::recPosition() {
     }
 }
 
-// A unit under a fatal blow that is not settled yet keeps the hit points stored before the blow.
+// A unit under a fatal blow that is not settled yet keeps the hit points stored before the blow. Each of
+// these writes of the fight is a deed of its own.
 
 void MainGameLayer::saveMonster(const Monsters& monster, MonsStatus status) {
+    const Deed deed;
     DB::setMonsStatus(monster.listNo, monster.floorNo, status, std::max(0, monster.hp), monster.position().x,
                       monster.position().y, "");
 }
 
 void MainGameLayer::saveHero(const Enemy& hero, EnemyStatus status, Point at) {
+    const Deed deed;
     DB::setEnemyStatus(hero.listNo, hero.floorNo, status, std::max(0, hero.hp), at.x, at.y);
 }
 
 CombatLayer::MonsterFate MainGameLayer::monsterFell(const Monsters& monster) {
     const auto minutes = static_cast<float>(combat::revivalMinutes(monster.special, monster.rare));
+    const Deed deed;
     reserve::putToRest(monster.listNo, Common::nowDateStr(0, 0, minutes));
     return MonsterFate::Dead;
 }
@@ -160,29 +168,34 @@ void MainGameLayer::heroFell(const Enemy& hero, HeroFall fall) {
 }
 
 void MainGameLayer::enemyDelete(Enemy& hero) {
-    DB::delEnemyList(hero.listNo);
+    {
+        const Deed deed;
+        DB::delEnemyList(hero.listNo);
+    }
     CombatLayer::enemyDelete(hero);
 }
 
 void MainGameLayer::heroLeft(const Enemy& hero) {
+    const Deed deed;
     DB::delEnemyList(hero.listNo);
 }
 
 bool MainGameLayer::forgivesMiss() {
     // A first miss would teach a new player that traps are useless.
     if (pref::isFirstTrap.get()) return false;
+    const Deed deed;
     pref::isFirstTrap.set(true);
-    pref::flush();
     return true;
 }
 
 void MainGameLayer::trapPoisoned() {
     if (pref::king18.get()) return;
+    const Deed deed;
     pref::king18check.add(1);
-    pref::flush();
 }
 
 void MainGameLayer::trapLost(const Trap& trap) {
+    const Deed deed;
     DB::delTrapList(trap.listNo);
 }
 

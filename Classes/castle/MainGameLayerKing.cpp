@@ -6,6 +6,7 @@
 #include "castle/TimedEffects.h"
 #include "castle/combat/Effects.h"
 #include "core/DB.h"
+#include "core/Deed.h"
 #include "core/GuardedWrite.h"
 #include "core/StatusSprite.h"
 #include "core/ui/Ui.h"
@@ -47,15 +48,17 @@ void MainGameLayer::kingDead() {
 
     const int minutes = pref::flagitious.get();
     {
+        // His time of death, the invaders swept away and the line in the history land together: a king
+        // dead with the heroes still stored, or missing from the history, would be half a death.
         const GuardedWrite guard(Guard::Param);
         timed::endBlessings();
         pref::deadtime.set(Common::nowDateStr(0, 0, static_cast<float>(minutes)));
         pref::losecnt.add(1);
+        DB::delEnemyAllData();
+        DB::regActionHistory(HistoryType::KingDeath, pref::losecnt.get(), Common::nowDateStr());
     }
     InfotelopLayer();
     clearHeroes();
-    DB::delEnemyAllData();
-    DB::regActionHistory(HistoryType::KingDeath, pref::losecnt.get(), Common::nowDateStr());
     showDeath(minutes);
     notifications::post(kMyStatus);
 }
@@ -85,8 +88,10 @@ void MainGameLayer::showDeath(int minutes) {
 
 void MainGameLayer::kingRestart() {
     removeChildByTag(CastleTag::KingDeath);
-    pref::battleresult.set(0);
-    pref::flush();
+    {
+        const Deed deed;
+        pref::battleresult.set(0);
+    }
     Common::soundData(Sound::Revival);
     if (pref::isSound.get()) Common::soundBGMresume();
     king->dead = king->panic = false;

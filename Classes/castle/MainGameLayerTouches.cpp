@@ -7,6 +7,7 @@
 #include "castle/Reserve.h"
 #include "core/Common.h"
 #include "core/DB.h"
+#include "core/Deed.h"
 #include "core/Pref.h"
 #include "core/ui/Ui.h"
 
@@ -190,6 +191,7 @@ void MainGameLayer::releaseHeldUnits() {
     for (const auto& trap : traps) {
         if (!std::exchange(trap->held, false)) continue;
         trap->setPosition(withinFloor(trap->position(), plan.lowestTrap()));
+        const Deed deed;
         DB::setTrapStatus(trap->listNo, trap->floorNo, trap->position().x, trap->position().y);
     }
 }
@@ -207,12 +209,13 @@ void MainGameLayer::dropMonster(const ThumMons& thumbnail, Point at) {
     Common::soundData(Sound::Select);
     removeChildByTag(CastleTag::Pointer);
     const auto [x, y] = withinFloor(at, plan.targetLine());
+    // The first monster placed and the lesson that it ends land together.
+    const Deed deed;
     DB::setMonsStatus(thumbnail.listNo, floorNo, MonsStatus::Keep, kFullHp, x, y, "");
     makeMonsSelectArea(area->offset());
     refreshFloor(floorNo);
     if (pref::tutorial1.get() && !pref::tutorial2.get()) {
         pref::tutorial2.set(true);
-        pref::flush();
         tutorialPop(Lesson::Place);
     }
 }
@@ -228,18 +231,25 @@ void MainGameLayer::dropTrap(const Trap& thumbnail, Point at) {
 
     Common::soundData(Sound::Select);
     const auto [x, y] = withinFloor(at, plan.targetLine());
-    DB::setTrapStatus(thumbnail.listNo, floorNo, x, y);
+    {
+        const Deed deed;
+        DB::setTrapStatus(thumbnail.listNo, floorNo, x, y);
+    }
     makeTrapSelectArea(area->offset());
     refreshFloor(floorNo);
 }
 
 void MainGameLayer::withdraw(const Monsters& monster) {
     Common::soundData(Sound::Back);
-    if (monster.hp < monster.maxHp) {
-        const float minutes = reserve::restMinutes(monster.special, monster.rare, monster.hp, monster.maxHp);
-        reserve::putToRest(monster.listNo, Common::nowDateStr(0, 0, minutes));
-    } else {
-        reserve::putReady(monster.listNo);
+    {
+        const Deed deed;
+        if (monster.hp < monster.maxHp) {
+            const float minutes =
+                reserve::restMinutes(monster.special, monster.rare, monster.hp, monster.maxHp);
+            reserve::putToRest(monster.listNo, Common::nowDateStr(0, 0, minutes));
+        } else {
+            reserve::putReady(monster.listNo);
+        }
     }
     makeMonsSelectArea(area->offset());
     refreshFloor(monster.floorNo);
@@ -247,7 +257,10 @@ void MainGameLayer::withdraw(const Monsters& monster) {
 
 void MainGameLayer::withdraw(const Trap& trap) {
     Common::soundData(Sound::Back);
-    DB::setTrapStatus(trap.listNo, kOffFloor, 0, 0);
+    {
+        const Deed deed;
+        DB::setTrapStatus(trap.listNo, kOffFloor, 0, 0);
+    }
     makeTrapSelectArea(area->offset());
     refreshFloor(trap.floorNo);
 }

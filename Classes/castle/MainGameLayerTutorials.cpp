@@ -3,6 +3,7 @@
 #include "castle/MainGameLayer.h"
 #include "core/Common.h"
 #include "core/DB.h"
+#include "core/Deed.h"
 #include "core/GuardedWrite.h"
 #include "core/Pref.h"
 #include "core/StatusSprite.h"
@@ -42,8 +43,8 @@ Ref<Node> blinkingFinger() {
 }
 
 void markSeen(pref::Bool lesson) {
+    const Deed deed;
     lesson.set(true);
-    pref::flush();
 }
 
 void reward(pref::Bool lesson, pref::Int purse, int amount) {

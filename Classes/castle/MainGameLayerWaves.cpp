@@ -5,6 +5,7 @@
 #include "castle/TimedEffects.h"
 #include "castle/Waves.h"
 #include "core/DB.h"
+#include "core/Deed.h"
 
 namespace vexhold {
 
@@ -29,6 +30,8 @@ void MainGameLayer::enemySetList() {
                                                 .kidnapRumour = timed::isActive(pref::gossiptime2)});
     const std::vector<EnemyKind> candidates = DB::getenemyFlagitious(level, filter);
     if (candidates.empty()) return;
+    // A wave comes in whole.
+    const Deed deed;
     for (int left = getAdventNum(); left > 0; --left) {
         const EnemyKind& kind = *waves::pick(candidates);
         DB::regEnemyStatus(kind.enemyno, kind.hp);

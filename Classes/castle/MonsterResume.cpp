@@ -7,6 +7,7 @@
 #include "castle/combat/Arithmetic.h"
 #include "core/Common.h"
 #include "core/DB.h"
+#include "core/Deed.h"
 #include "core/Random.h"
 #include "core/ui/MonsterCard.h"
 #include "core/ui/Ui.h"
@@ -177,8 +178,14 @@ void MonsterResume::pushHammerOKBtn(int itemno) {
         showCard(false);
         return;
     }
-    DB::setMonsPersonality(listNo, personalityFrom(itemno));
-    DB::setHammerData(itemno, 1);
+    {
+        // The new personality and the hammer spent on it land together.
+        const Deed deed;
+        DB::setMonsPersonality(listNo, personalityFrom(itemno));
+        DB::setHammerData(itemno, 1);
+    }
+    // The popup of the failed save covers the résumé, and the hammer does not strike.
+    if (!Deed::lastLanded()) return;
 
     striking = true;
     CutIn{.picture = "hammer_cutin.png",

@@ -4,6 +4,7 @@
 #include "castle/combat/UnitCodes.h"
 #include "core/Common.h"
 #include "core/DB.h"
+#include "core/Deed.h"
 
 namespace vexhold::reserve {
 
@@ -17,7 +18,10 @@ void putToRest(int listNo, const std::string& revivalTime) {
 
 bool reviveIfRested(int listNo, const std::string& revivalTime) {
     const bool rested = Common::pastTimeCheck(revivalTime) > 0;
-    if (rested) putReady(listNo);
+    if (rested) {
+        const Deed deed;
+        putReady(listNo);
+    }
     return rested;
 }
 

@@ -10,7 +10,7 @@ namespace vexhold::reserve {
 void putReady(int listNo);
 /// Puts it there to rest until `revivalTime`.
 void putToRest(int listNo, const std::string& revivalTime);
-/// Makes a resting monster ready if its time has passed, and says whether it has.
+/// Makes a resting monster ready, in a deed of its own, if its time has passed, and says whether it has.
 bool reviveIfRested(int listNo, const std::string& revivalTime);
 
 /// How long a monster rests that is taken off a floor hurt.

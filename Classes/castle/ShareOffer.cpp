@@ -3,6 +3,7 @@
 #include <fmt/printf.h>
 
 #include "core/Common.h"
+#include "core/Deed.h"
 #include "core/Pref.h"
 #include "core/Random.h"
 #include "core/ui/Ui.h"
@@ -79,8 +80,10 @@ void ShareOffer::firePushSNSBtn(ui::ShareApp app) {
     removeFromParent();
     const std::string end = Common::nowDateStr(0, 0, 5, 30);
     fmt::printf("fintime=%s\n", end);
-    pitchOf(fireKind).end.set(end);
-    pref::flush();
+    {
+        const Deed deed;
+        pitchOf(fireKind).end.set(end);
+    }
     onBoost();
     ui::shareScreen(app, "Krellvane\n");
 }
@@ -89,8 +92,8 @@ void ShareOffer::tweetViewCloseBtn() {
     Common::soundData(Sound::Select);
     removeFromParent();
     // The next offer waits for two hours from these.
+    const Deed deed;
     for (const pref::Text end : {pref::snsfire1time, pref::snsfire2time}) end.set(Common::nowDateStr());
-    pref::flush();
 }
 
 }  // namespace vexhold

@@ -45,7 +45,11 @@ void RevealLayer::hireOne(const std::optional<MonsterKind>& kind) {
     const Personality personality = getPersonalType();
     DB::regMonsStatus(kind->monsterno, kind->hp, personality, kind->attribute, kind->rare);
     DB::setZukanList(kind->monsterno, ZukanType::Monster);
-    hired.push_back({*kind, personality});
+    present(*kind, personality);
+}
+
+void RevealLayer::present(const MonsterKind& kind, Personality personality) {
+    hired.push_back({kind, personality});
 }
 
 void RevealLayer::cutInAction() {

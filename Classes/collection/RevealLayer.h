@@ -18,8 +18,8 @@ class Monsters;
 /// monster's card or the list of them all. They are hired before the show starts, so a player who leaves in
 /// the middle keeps them.
 ///
-/// A screen hires its monsters in its constructor, or as it comes on stage, and has `cutInAction` called when
-/// the show should start.
+/// A screen hires its monsters in its constructor, or as it comes on stage, or presents those that a deed
+/// elsewhere gave, and has `cutInAction` called when the show should start.
 class RevealLayer : public engine::Layer {
 protected:
     struct Staging {
@@ -41,6 +41,8 @@ protected:
     /// draw that found none is passed over. Made inside a purchase's `GuardedWrite`, the screen's monsters
     /// land with their price.
     void hire(int draws, const std::function<std::optional<MonsterKind>()>& draw);
+    /// Shows a monster that the player has been given already.
+    void present(const MonsterKind& kind, Personality personality);
     void cutInAction();
     /// Where the close buttons lead.
     virtual void leave();

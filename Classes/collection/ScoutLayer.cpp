@@ -9,6 +9,7 @@
 #include "collection/Spend.h"
 #include "core/Common.h"
 #include "core/DB.h"
+#include "core/Deed.h"
 #include "core/GuardedWrite.h"
 #include "core/Pref.h"
 #include "core/StatusSprite.h"
@@ -85,8 +86,8 @@ ScoutLayer::ScoutLayer() {
         const bool done = owned >= kFirstHires;
         tutorialPop(done ? Tutorial::GoHome : Tutorial::PointAtRankC);
         if (done) {
+            const Deed deed;
             pref::tutorial1.set(true);
-            pref::flush();
         }
     }
     if (pref::tutorial3.get() && !pref::tutorial4.get() && pref::rticket.get() == 1 &&

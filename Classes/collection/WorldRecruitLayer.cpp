@@ -5,22 +5,14 @@
 
 namespace vexhold {
 
-WorldRecruitLayer::WorldRecruitLayer(int worldno, int rankno)
+WorldRecruitLayer::WorldRecruitLayer(int monsterno, Personality personality)
     : RevealLayer({.closedDoor = "world_door1.png",
                    .openDoor = "world_door2.png",
                    .cutIns = {"world_cutin.png", "world_cutin.png", "world_cutin.png"},
                    .canSave = false,
-                   .nicknameCaptionX = -20}),
-      worldno(worldno),
-      rankno(rankno) {
+                   .nicknameCaptionX = -20}) {
+    if (const auto kind = DB::findMonster(monsterno)) present(*kind, personality);
     scheduleOnce(&WorldRecruitLayer::cutInAction, 1);
-}
-
-void WorldRecruitLayer::onEnter() {
-    RevealLayer::onEnter();
-    // Hired on stage, and not before the battle's screen has gone, so that a hire that cannot be saved says
-    // so over this one.
-    hire(1, [this] { return DB::getRecruitWorldMons(worldno, rankno); });
 }
 
 void WorldRecruitLayer::leave() {

@@ -4,18 +4,14 @@
 
 namespace vexhold {
 
-/// Reveals the monster that defects from another world after the player has beaten one of its castles.
+/// Reveals the monster that defects from another world after the player has beaten one of its castles. The
+/// battle's result has given him to the player.
 class WorldRecruitLayer : public RevealLayer {
 public:
-    /// `rankno` is the monster's rarity.
-    WorldRecruitLayer(int worldno, int rankno);
+    WorldRecruitLayer(int monsterno, Personality personality);
 
 private:
-    void onEnter() override;
     void leave() override;
-
-    int worldno;
-    int rankno;
 };
 
 }  // namespace vexhold

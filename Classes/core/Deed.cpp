@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "core/Common.h"
 #include "core/DB.h"
@@ -101,13 +102,19 @@ Outcome end(Open& deed) {
 }
 
 constexpr int kSaveFailedZ = 10'000;
+constexpr int kSaveFailedTag = 10'000;
 /// Ahead of every popup's buttons, which would otherwise still take touches under it.
 constexpr int kSaveFailedPriority = -200;
 
-/// The game's plain error popup, over the scene. Its OK goes back through the hub, so that every screen shows
-/// the save as it is.
+/// Whether a deed told of by the popup on view was undone, and not only kept without its preference file.
+bool undoneUnderThePopup = false;
+
+/// The game's plain error popup, over the scene, once however many deeds fail under it, as those of a fight
+/// may. When one of them was undone, its OK goes back through the hub, so that every screen shows the save as
+/// it is; when all were kept, there is nothing to put back, and a raid under it goes on.
 void addSaveFailedPopup(engine::Scene& scene) {
-    auto& shade = ui::backdrop(scene, {.z = kSaveFailedZ});
+    if (scene.child(kSaveFailedTag)) return;
+    auto& shade = ui::backdrop(scene, {.z = kSaveFailedZ, .tag = kSaveFailedTag});
     shade.setTouchPriority(kSaveFailedPriority);
     const auto popup = ui::Popup::plain(Frame::A, shade);
     popup.text("保存失敗", ui::bold(20, kBlack), {0, 40});
@@ -116,7 +123,7 @@ void addSaveFailedPopup(engine::Scene& scene) {
         ui::kOk, {0, -50},
         [&shade] {
             shade.removeFromParent();
-            nav::toHub();
+            if (std::exchange(undoneUnderThePopup, false)) nav::toHub();
         },
         kSaveFailedPriority - 1);
 }
@@ -124,7 +131,8 @@ void addSaveFailedPopup(engine::Scene& scene) {
 /// Tells of the failure over whatever is on view. A deed done while the next screen is being built, as the
 /// castle's settlement is, fails under a screen that is leaving: it is told again once the next one is on
 /// stage.
-void tellOfFailedSave() {
+void tellOfFailedSave(Outcome outcome) {
+    if (outcome == Outcome::Undone) undoneUnderThePopup = true;
     engine::Director& director = engine::director();
     engine::Scene* scene = director.runningScene();
     if (scene) addSaveFailedPopup(*scene);
@@ -173,7 +181,7 @@ Deed::~Deed() {
     current().reset();
     depth() = 0;
     landed = outcome != Outcome::Undone;
-    if (outcome != Outcome::Landed) tellOfFailedSave();
+    if (outcome != Outcome::Landed) tellOfFailedSave(outcome);
 }
 
 bool Deed::isOpen() {

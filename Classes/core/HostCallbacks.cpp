@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/Common.h"
+#include "core/Deed.h"
 #include "core/GoldPacks.h"
 #include "core/GuardedWrite.h"
 #include "core/InappPurchaseDelegate.h"
@@ -72,8 +73,10 @@ void chkShowMap() {
 
 void setReward() {
     log("call setReward");
-    pref::snspush.set(kVideoBonus);
-    pref::flush();
+    {
+        const Deed deed;
+        pref::snspush.set(kVideoBonus);
+    }
     resumeMusicAfterVideo();
 }
 
@@ -84,8 +87,8 @@ void setRewardNG() {
 
 void setReview() {
     log("call setReview");
+    const Deed deed;
     pref::isReview.set(true);
-    pref::flush();
 }
 
 void setAdcolonyAvailable(bool available) {

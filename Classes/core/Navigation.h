@@ -2,6 +2,8 @@
 
 namespace vexhold {
 
+enum class Personality;
+
 /// Where the menu router leads. The first six are the menu bar's buttons, from the left; a number without
 /// a name leads to the re-login hub.
 enum class Route {
@@ -46,8 +48,8 @@ void toLottery();
 void toShop(ShopTab firstTab);
 /// With a flip of one second.
 void toGoldPurchase(GoldOrigin origin);
-/// Gives the player one of that world's monsters of that rarity.
-void toWorldRecruit(int worldno, int rankno);
+/// Shows the monster that a won battle abroad has given the player.
+void toWorldRecruit(int monsterno, Personality personality);
 void toCharmPrologue();
 /// The two endings come in tile by tile.
 void toEnding();

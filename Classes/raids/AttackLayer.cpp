@@ -6,6 +6,7 @@
 #include <array>
 
 #include "core/Common.h"
+#include "core/Deed.h"
 #include "core/Random.h"
 #include "core/ui/HiddenKing.h"
 #include "core/ui/Ui.h"
@@ -53,6 +54,10 @@ constexpr std::array kLessons{
     Lesson{"世界戰馬上就要開始了哦\n讓我們去挑戰世界的其他魔王吧\n\n其他國家的限定部下\n你會得到嗎？", 12, 20,
            pref::tutorialworldbattle},
 };
+
+bool isWon(const raid::EventPrize& prize) {
+    return pref::eventresult1.get() >= prize.wins;
+}
 
 }  // namespace
 
@@ -216,8 +221,9 @@ void AttackLayer::tutorialPop(Tutorial tutorial) {
 void AttackLayer::tutorialBtn(Tutorial tutorial, pref::Bool seen) {
     Common::soundData(Sound::Select);
     removeChildByTag(kTutorialTag);
+    // The lesson is not given again, so the traps that it announces come with it.
+    const Deed deed;
     seen.set(true);
-    pref::flush();
     if (tutorial != Tutorial::TrapGift) return;
     for (int i = 0; i < kGiftTraps; ++i) DB::regTrapList(kGiftTrap);
 }
@@ -235,12 +241,9 @@ void AttackLayer::kingTweetView() {
 }
 
 void AttackLayer::get_eventReward() {
-    const int wins = pref::eventresult1.get();
-    const raid::EventPrize& prize = raid::eventPrize(wins);
+    const raid::EventPrize& prize = raid::eventPrize(pref::eventresult1.get());
     const ui::Popup popup(ui::backdrop(*this, {.z = 100, .tag = kRewardTag}));
-    if (wins >= prize.wins) {
-        DB::regKingListData(prize.costume);
-        DB::setZukanList(prize.costume, ZukanType::King);
+    if (isWon(prize)) {
         const std::string poster = files::writablePath(prize.poster);
         if (pictures::exists(poster)) popup.picture(poster, {0, 60});
     }
@@ -252,16 +255,25 @@ void AttackLayer::get_eventReward() {
 
 void AttackLayer::pushRewardBtn() {
     Common::soundData(Sound::Select);
-    pref::eventresult3.set(kRewardShown);
-    pref::flush();
+    {
+        // The costume is handed over with the note that the prize was, as one deed.
+        const Deed deed;
+        if (const raid::EventPrize& prize = raid::eventPrize(pref::eventresult1.get()); isWon(prize)) {
+            DB::regKingListData(prize.costume);
+            DB::setZukanList(prize.costume, ZukanType::King);
+        }
+        pref::eventresult3.set(kRewardShown);
+    }
     removeChildByTag(kRewardTag);
 }
 
 void AttackLayer::pushSNSBtn(ui::ShareApp app, const std::string& picture) {
     Common::soundData(Sound::Select);
-    pref::snspush.set(raid::kBonusFromShare);
-    pref::sns_time.set(Common::nowDateStr());
-    pref::flush();
+    {
+        const Deed deed;
+        pref::snspush.set(raid::kBonusFromShare);
+        pref::sns_time.set(Common::nowDateStr());
+    }
     ui::share(app, ui::kShareCatchLine, files::writablePath(picture));
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/printf.h>
 
 #include "core/Common.h"
+#include "core/Deed.h"
 #include "core/ui/Ui.h"
 #include "engine/widgets/InputBox.h"
 #include "raids/AttackLayer.h"
@@ -101,6 +102,7 @@ void AttackLayer::pushBattleOKBtn(const raid::Admission& admission) {
     removeChildByTag(kDialogTag);
     Common::soundData(Sound::Select);
     raid::setFeeAside(admission);
+    if (!Deed::lastLanded()) return;
     director().replaceScene(BattleDummyLayer::scene(OpponentLoader::kAnybody));
 }
 
@@ -112,8 +114,12 @@ void AttackLayer::pushIDsearch(const std::string& id, const raid::Admission& adm
         return showNotice(userno ? "無法指定自己的ID" : "ID有誤",
                           "ID是8個英數字\n請在[其他]→[設定]頁面進行確認");
     }
-    pref::kamcordvideoID.set("");
-    raid::setFeeAside(admission);
+    {
+        const Deed deed;
+        pref::kamcordvideoID.set("");
+        raid::setFeeAside(admission);
+    }
+    if (!Deed::lastLanded()) return;
     director().replaceScene(BattleDummyLayer::scene(*userno));
 }
 

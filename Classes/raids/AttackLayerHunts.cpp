@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/Common.h"
+#include "core/Deed.h"
 #include "core/ui/Ui.h"
 #include "engine/widgets/ScrollView.h"
 #include "raids/AttackLayer.h"
@@ -160,9 +161,11 @@ void AttackLayer::pushMovieBtn() {
     Common::soundData(Sound::Select);
     // The host's callback resumes the music, and grants the bonus if the video was watched to its end.
     Common::soundBGMpause();
-    pref::movie_time.set(Common::nowDateStr());
+    {
+        const Deed deed;
+        pref::movie_time.set(Common::nowDateStr());
+    }
     showVideo();
-    pref::flush();
 }
 
 void AttackLayer::changeHuntScean(int huntNo) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/Common.h"
+#include "core/Deed.h"
 #include "core/ui/Ui.h"
 #include "engine/widgets/ScrollView.h"
 #include "raids/AttackLayer.h"
@@ -144,6 +145,7 @@ void AttackLayer::pushWorldBattleOKBtn(int worldno, const raid::Admission& admis
     removeChildByTag(kDialogTag);
     Common::soundData(Sound::Select);
     raid::setFeeAside(admission);
+    if (!Deed::lastLanded()) return;
     director().replaceScene(Scene::of<BattleWorldDummyLayer>(worldno));
 }
 

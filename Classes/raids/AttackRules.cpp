@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "core/Common.h"
+#include "core/DB.h"
 #include "core/GuardedWrite.h"
 #include "core/PlayerId.h"
 #include "core/Pref.h"
@@ -54,6 +55,12 @@ void setFeeAside(const Admission& admission) {
     engine::notifications::post(kMyStatus);
 }
 
+void callOff() {
+    const GuardedWrite guard(Guard::UserInfo);
+    DB::refreshBrainwashList(0);
+    pref::deposit.set(0);
+}
+
 std::optional<int> userNumberOf(const std::string& id) {
     constexpr std::size_t kIdLength = 8;
     if (id.size() != kIdLength) return {};
@@ -64,10 +71,10 @@ std::optional<int> userNumberOf(const std::string& id) {
 }
 
 Offer renewOffer() {
+    const Deed deed;
     const bool shareDue = ageOf(pref::sns_time) > 3 * kHour;
     const bool videoDue = ageOf(pref::movie_time) > kHour;
     if (shareDue || videoDue) pref::snspush.set(kNoBonus);
-    pref::flush();
     if (shareDue && !videoDue) return Offer::Share;
     return pref::snspush.get() == kNoBonus ? Offer::Video : Offer::None;
 }

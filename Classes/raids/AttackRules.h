@@ -18,8 +18,12 @@ struct Admission {
 /// The first battle of a calendar day is free. Turning the clock back earns no second one.
 Admission admission();
 /// Sets a paid battle's fee aside, and nothing for a free one. The battle screen takes it when the fight
-/// starts; the next start clears one whose battle never began.
+/// starts; the next start clears one whose battle never began. A deed: the battle waits for it to land.
 void setFeeAside(const Admission& admission);
+
+/// No raid goes on: the soldiers of one that was killed, or that could not be saved, come home, and it owes
+/// no fee. One deed.
+void callOff();
 
 /// The user number behind a typed player ID, or nothing when the text is no ID.
 std::optional<int> userNumberOf(const std::string& id);

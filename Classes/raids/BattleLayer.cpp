@@ -171,17 +171,18 @@ void BattleLayer::confirmStart() {
 }
 
 void BattleLayer::pushBattleStart() {
-    {
-        GuardedWrite guard({Guard::UserInfo, Guard::Param});
-        // A revenge is free, and keeps the day's free battle. Whatever a battle that never began set aside
-        // is not owed.
-        if (opponent.isRevenge == 0) {
-            charge(pref::deposit.get());
-            pref::battlelogin.set(Common::nowDateStr());
-        }
-        pref::deposit.set(0);
-    }
     startFight(10, 80);
+}
+
+void BattleLayer::payForStart() {
+    GuardedWrite guard({Guard::UserInfo, Guard::Param});
+    // A revenge is free, and keeps the day's free battle. Whatever a battle that never began set aside is
+    // not owed.
+    if (opponent.isRevenge == 0) {
+        charge(pref::deposit.get());
+        pref::battlelogin.set(Common::nowDateStr());
+    }
+    pref::deposit.set(0);
 }
 
 void BattleLayer::confirmNext() {
@@ -204,6 +205,7 @@ void BattleLayer::pushNextBtn() {
         sendSoldiersHome();
         DB::delBrainwashListALL(army.marker);
     }
+    if (!saved()) return;
     notifications::post(kMyStatus);
     deployOpen = false;
     findOpponent(opponent.worldno);

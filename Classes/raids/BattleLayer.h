@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/MasterRows.h"
 #include "core/Rows.h"
 #include "core/ServerClient.h"
 #include "core/ui/Share.h"
@@ -46,6 +48,7 @@ private:
     void kingtweet();
     void confirmStart() override;
     void pushBattleStart();
+    void payForStart() override;
     void confirmNext();
     void pushNextBtn();
     MonsterFate monsterFell(const Monsters& monster) override;
@@ -72,7 +75,14 @@ private:
     void send_eventResultCB(const Reply& reply);
 
     // The result and the recording (BattleLayerResult.cpp)
+    struct Defector {
+        MonsterKind kind;
+        Personality personality;
+    };
+
     bool isWon() const { return record.isDead != 0; }
+    /// The monster that deserts a beaten king of another world, if one does.
+    std::optional<Defector> drawDefector() const;
     void BattleFinView();
     /// Stores the record, with its entry in the action history.
     void storeRecord();
@@ -100,6 +110,10 @@ private:
     AttackRecord record;
     /// Soldiers that fell; those caught by traps are counted in the record.
     int defeated = 0;
+    /// When the server took the report, which the result stores.
+    std::string reportedAt;
+    /// Given with the result, and shown after it.
+    std::optional<Defector> defector;
     /// The step of the report that is under way, and that an error's button tries again.
     void (BattleLayer::*step)() = nullptr;
     Recording recording = Recording::None;

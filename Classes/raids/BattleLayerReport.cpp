@@ -1,6 +1,7 @@
 // How a battle ends, and what the server is told about it.
 
 #include "core/Common.h"
+#include "core/Deed.h"
 #include "core/ui/Ui.h"
 #include "raids/BattleLayer.h"
 
@@ -49,9 +50,8 @@ void BattleLayer::kingDead() {
 }
 
 void BattleLayer::finish() {
-    // At once, or a player who gives up on a failing report would lose them. The record waits for the
-    // result, with which it lands.
-    sendSoldiersHome();
+    // Off the field at once. They come home with the result, or as the player gives up on a failing report.
+    withdrawSoldiers();
     myHttpReqStart();
     runStep(isOwnWorld() ? &BattleLayer::send_battleData : &BattleLayer::send_worldbattleData, 2);
 }
@@ -84,8 +84,7 @@ void BattleLayer::send_worldbattleData() {
 }
 
 void BattleLayer::send_battleDataCB(const Reply&) {
-    pref::aggression_time.set(Common::nowDateStr());
-    pref::flush();
+    reportedAt = Common::nowDateStr();
     myHttpReqEnd();
     runStep(isEventRunning() ? &BattleLayer::get_eventResult : &BattleLayer::BattleFinView, 1);
 }
@@ -100,8 +99,11 @@ void BattleLayer::get_eventResultCB(const Reply& reply) {
         runStep(&BattleLayer::BattleFinView, 1);
         return;
     }
-    (isWon() ? pref::eventresult1 : pref::eventresult2).add(1);
-    pref::flush();
+    {
+        const Deed deed;
+        (isWon() ? pref::eventresult1 : pref::eventresult2).add(1);
+    }
+    saved();
     runStep(&BattleLayer::send_eventResult, 0.2f);
 }
 

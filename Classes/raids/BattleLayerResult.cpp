@@ -29,9 +29,12 @@ void BattleLayer::BattleFinView() {
     // Drawn in a lost battle too, which wins none.
     const auto drawn = raid::drawHammer(pref::flagitious.get(), opponent.flagitious);
     const int hammer = isWon() ? drawn.value_or(0) : 0;
+    const auto deserter = drawDefector();
     {
-        // The record, the fallen, the gains and the hammer, as one deed.
+        // The survivors, the record, the fallen, the gains, the hammer and the defector, as one deed.
         GuardedWrite guard(Guard::BattleInfo);
+        sendSoldiersHome();
+        pref::aggression_time.set(reportedAt);
         storeRecord();
         DB::delBrainwashListALL(army.marker);
         pref::stockexp.add(record.getexp);
@@ -40,7 +43,14 @@ void BattleLayer::BattleFinView() {
         // The two counters are named from the defenders' side.
         (isWon() ? pref::battlelosecnt : pref::battlewincnt).add(1);
         if (hammer != 0) DB::regHammerData(hammer);
+        if (deserter) {
+            const MonsterKind& kind = deserter->kind;
+            DB::regMonsStatus(kind.monsterno, kind.hp, deserter->personality, kind.attribute, kind.rare);
+            DB::setZukanList(kind.monsterno, ZukanType::Monster);
+        }
     }
+    if (!saved()) return;
+    defector = deserter;
 
     // Its buttons would go on working, unseen, behind the result.
     removeChildByTag(kRecordDialogTag);
@@ -65,6 +75,16 @@ void BattleLayer::BattleFinView() {
     popup.resultRow("捕獲的人數", fmt::sprintf("%d人", record.battle_enemynum), -52, 16);
     addResultButtons(popup);
     scheduleOnce(&BattleLayer::battleRecStopUpdate, 2);
+}
+
+std::optional<BattleLayer::Defector> BattleLayer::drawDefector() const {
+    if (isOwnWorld()) return std::nullopt;
+    // Drawn in a lost battle too, which wins none.
+    const auto rank = raid::drawRecruitRank();
+    if (!rank || !isWon()) return std::nullopt;
+    const auto kind = DB::getRecruitWorldMons(opponent.worldno, *rank);
+    if (!kind) return std::nullopt;
+    return Defector{*kind, getPersonalType()};
 }
 
 void BattleLayer::storeRecord() {
@@ -96,9 +116,8 @@ void BattleLayer::addResultButtons(const ui::Popup& popup) {
 void BattleLayer::pushBattleFinBtn() {
     removeChildByTag(kResultTag);
     Common::soundData(Sound::Select);
-    const auto rank = isOwnWorld() ? std::nullopt : raid::drawRecruitRank();
-    if (rank && isWon()) {
-        nav::toWorldRecruit(opponent.worldno, *rank);
+    if (defector) {
+        nav::toWorldRecruit(defector->kind.monsterno, defector->personality);
     } else {
         nav::toAttackMenu();
     }

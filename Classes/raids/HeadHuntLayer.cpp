@@ -7,6 +7,7 @@
 #include "castle/combat/UnitCodes.h"
 #include "core/Common.h"
 #include "core/DB.h"
+#include "core/Deed.h"
 #include "core/GuardedWrite.h"
 #include "core/Saturate.h"
 #include "core/ui/Cues.h"
@@ -62,9 +63,19 @@ HeadHuntLayer::HeadHuntLayer(int huntNo)
                  .limitNotice = fmt::sprintf("一次狩獵活動可派送\n士兵人數為%d人", limitOf(huntNo))}),
       huntNo(huntNo),
       ground(DB::getHeadHuntData(huntNo)) {
-    // What a hunt that was broken off had beaten or won.
-    DB::deltmpMonsList(huntNo, kOffFloor);
-    makeFloors(ground.maxfloor);
+    {
+        // The wild monsters and the bonus that the hunt uses up, as one deed.
+        const Deed deed;
+        // What a hunt that was broken off had beaten or won.
+        DB::deltmpMonsList(huntNo, kOffFloor);
+        makeFloors(ground.maxfloor);
+        if (const int bonus = pref::snspush.get();
+            bonus == raid::kBonusFromShare || bonus == raid::kBonusFromVideo) {
+            isDouble = true;
+            pref::snspush.set(raid::kBonusUsed);
+        }
+    }
+    saved();
     makeBrainWashArea({.barred = barredFrom(huntNo)}).addTab("tab3.png", 70, [this] { pushTabBtn(); });
 
     if (!pref::tutorialhunt.get()) {
@@ -73,12 +84,7 @@ HeadHuntLayer::HeadHuntLayer(int huntNo)
             "擊敗所有魔獸或是己方\n士兵被殲滅時\n狩獵活動結束",
             20, pref::tutorialhunt, 280, kLessonShortRise);
     }
-    if (const int bonus = pref::snspush.get();
-        bonus == raid::kBonusFromShare || bonus == raid::kBonusFromVideo) {
-        isDouble = true;
-        pref::snspush.set(raid::kBonusUsed);
-        InfotelopLayer();
-    }
+    if (isDouble) InfotelopLayer();
 }
 
 void HeadHuntLayer::InfotelopLayer() {
@@ -164,8 +170,12 @@ void HeadHuntLayer::bindSoldiers() {
 
 CombatLayer::MonsterFate HeadHuntLayer::monsterFell(const Monsters& monster) {
     const bool won = raid::drawCatch(monster.droprate, isDouble);
-    DB::settmpMonsStatus(monster.listNo, kOffFloor, won ? WildStatus::Won : WildStatus::Beaten, 0, 0, 0,
-                         Common::nowDateStr(0, 0, static_cast<float>(10 * monster.rare)), 0);
+    {
+        const Deed deed;
+        DB::settmpMonsStatus(monster.listNo, kOffFloor, won ? WildStatus::Won : WildStatus::Beaten, 0, 0, 0,
+                             Common::nowDateStr(0, 0, static_cast<float>(10 * monster.rare)), 0);
+    }
+    saved();
     total.gold = saturatingAdd(total.gold, combat::cappedGain(monster.huntPoint));
     total.exp = saturatingAdd(total.exp, combat::cappedGain(monster.huntExp));
     return won ? MonsterFate::Won : MonsterFate::Dead;
@@ -192,7 +202,7 @@ void HeadHuntLayer::headHuntFinView() {
         pref::isHunt.set(true);
         pref::king17check.add(static_cast<int>(std::ranges::count(won, kCostumeMonster)));
     }
-    showResult(banked, won);
+    if (saved()) showResult(banked, won);
 }
 
 std::vector<int> HeadHuntLayer::giveWonMonsters() const {

@@ -9,6 +9,7 @@
 #include "castle/CastleCapacity.h"
 #include "core/Common.h"
 #include "core/DB.h"
+#include "core/Deed.h"
 #include "core/Random.h"
 #include "core/ui/Ui.h"
 #include "engine/system/Audio.h"
@@ -116,9 +117,13 @@ void OpponentLoader::get_battleUserDataCB(const Reply& reply) {
                 .maxfloor = reply.integer(5),
                 .isRevenge = search.isRevenge ? 1 : 0,
                 .worldno = search.worldno ? reply.integer(6) : Common::getWorldno()};
-    DB::delBattleUserData();
-    DB::regBattleUserData(opponent);
-    get_castleData();
+    {
+        const Deed deed;
+        DB::delBattleUserData();
+        DB::regBattleUserData(opponent);
+    }
+    // The popup of a save that failed leads out; there is no battle to tell of.
+    if (Deed::lastLanded()) get_castleData();
 }
 
 void OpponentLoader::get_castleData() {
@@ -136,8 +141,12 @@ void OpponentLoader::get_castleDataCB(const Reply& reply) {
             castle.push_back(*item);
         }
     }
-    DB::replaceBattleCastleData(castle);
-    castleStored();
+    {
+        const Deed deed;
+        DB::replaceBattleCastleData(castle);
+        storeWithCastle();
+    }
+    if (Deed::lastLanded()) castleStored();
 }
 
 void OpponentLoader::openBattle() {

@@ -38,6 +38,8 @@ protected:
     void get_battleUserData(const Search& wanted);
     /// Whether the server's first reply names no opponent, in which case an error popup is now shown.
     virtual bool rejects(const Reply& /*user*/) { return false; }
+    /// What lands with the castle, in its deed.
+    virtual void storeWithCastle() {}
     virtual void castleStored() { openBattle(); }
     void openBattle();
 

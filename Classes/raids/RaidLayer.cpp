@@ -4,11 +4,13 @@
 
 #include "core/Common.h"
 #include "core/DB.h"
+#include "core/Deed.h"
 #include "core/MenuSprite.h"
 #include "core/Random.h"
 #include "core/StatusSprite.h"
 #include "core/ui/Cues.h"
 #include "core/ui/Ui.h"
+#include "raids/AttackRules.h"
 
 namespace vexhold {
 
@@ -78,8 +80,11 @@ void RaidLayer::tutorialPop(const std::string& words, float belowTheTop, pref::B
 void RaidLayer::tutorialBtn(pref::Bool seen, float arrowX) {
     removeChildByTag(kTutorialTag);
     Common::soundData(Sound::Select);
-    seen.set(true);
-    pref::flush();
+    {
+        const Deed deed;
+        seen.set(true);
+    }
+    saved();
     add(ui::arrow(ui::Pointing::Down, 5), {.at = {arrowX, 240}, .z = 100, .tag = kArrowTag});
 }
 
@@ -111,11 +116,19 @@ void RaidLayer::pushEnemyIcon(int enemyno) {
 }
 
 void RaidLayer::setFloor(int enemyno) {
-    const auto row = DB::startBrainwashList(enemyno, army.marker);
-    if (!row) return;
+    std::optional<Soldier> row;
+    {
+        const Deed deed;
+        row = DB::startBrainwashList(enemyno, army.marker);
+    }
+    if (!saved() || !row) return;
     Enemy* soldier = addHero(1, row->listno, enemyno);
     if (!soldier) {
-        returnToReserve(row->listno, 0);
+        {
+            const Deed deed;
+            returnToReserve(row->listno, 0);
+        }
+        saved();
         return;
     }
     soldier->hp = soldier->maxHp = 2 * soldier->hp;
@@ -173,12 +186,16 @@ void RaidLayer::pushCancelBtn() {
 void RaidLayer::startFight(float minutes, float timerWidth) {
     Common::soundData(Sound::Select);
     removeChildByTag(kConfirmTag);
+    {
+        const Deed deed;
+        payForStart();
+        pref::battletime.set(Common::nowDateStr(0, 0, minutes));
+    }
+    if (!saved()) return;
     deployOpen = false;
     // The strip goes down under the menu bar, and its thumbnails out of play.
     strip->setTouchEnabled(false);
     strip->runAction(act::moveBy(0.5f, {0, -80}));
-    pref::battletime.set(Common::nowDateStr(0, 0, minutes));
-    pref::flush();
 
     // The clock takes the place of the caption on the soldiers' tab.
     const Size size{timerWidth, 20};
@@ -230,9 +247,20 @@ void RaidLayer::update(float) {
     if (king) kingSearchEnemy();
 }
 
-void RaidLayer::sendSoldiersHome() {
-    for (const auto& soldier : enemies) returnToReserve(soldier->listNo, soldier->hp);
+void RaidLayer::withdrawSoldiers() {
+    for (const auto& soldier : enemies) withdrawn.push_back({soldier->listNo, soldier->hp});
     clearHeroes();
+}
+
+void RaidLayer::sendSoldiersHome() {
+    withdrawSoldiers();
+    for (const auto& [listNo, hp] : withdrawn) returnToReserve(listNo, hp);
+    withdrawn.clear();
+}
+
+bool RaidLayer::saved() {
+    if (!Deed::lastLanded()) unsaved = true;
+    return !unsaved;
 }
 
 void RaidLayer::heroFell(const Enemy&, HeroFall) {
@@ -241,10 +269,19 @@ void RaidLayer::heroFell(const Enemy&, HeroFall) {
 }
 
 void RaidLayer::heroLeft(const Enemy& soldier) {
-    returnToReserve(soldier.listNo, soldier.hp);
+    {
+        const Deed deed;
+        returnToReserve(soldier.listNo, soldier.hp);
+    }
+    saved();
 }
 
 void RaidLayer::onExit() {
+    // The raid was not saved as it went: all its soldiers come home, as a start brings home those of a raid
+    // that was killed.
+    if (unsaved) return raid::callOff();
+    const Deed deed;
+    for (const auto& [listNo, hp] : withdrawn) returnToReserve(listNo, hp);
     DB::delBrainwashListALL(army.marker);
 }
 

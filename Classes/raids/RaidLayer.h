@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "castle/combat/CombatLayer.h"
 #include "core/Pref.h"
@@ -13,7 +14,8 @@ namespace vexhold {
 /// floor, then confirms the attack, and from then on only watches them fight against the clock. A soldier
 /// that is out carries the raid's marker in the save: it comes home by surviving, and is lost with the raid
 /// if the player leaves early. One that falls keeps the marker until the raid's result strikes it off, and
-/// the next start brings home those of a raid that was killed.
+/// the next start brings home those of a raid that was killed. A deed of the raid that could not be saved
+/// ends it: the popup that says so leads out, and the soldiers come home as after a kill.
 class RaidLayer : public CombatLayer {
 public:
     bool onTouchBegan(const engine::Touch& touch) override;
@@ -63,14 +65,20 @@ protected:
 
     /// Closes the deployment and runs the clock, `update` included, for that long.
     void startFight(float minutes, float timerWidth);
+    /// What the start of the fight costs, written with its clock.
+    virtual void payForStart() {}
     void stopFight();
     /// Ends the raid if it is over. Called every frame, and when the time runs out.
     virtual void checkEnd() = 0;
     /// Each tick of the clock while time is left.
     virtual void timePasses(int /*secondsLeft*/) {}
     static bool isTimeUp();
-    /// Takes every soldier off the field and back to the reserve.
+    /// Takes the soldiers off the field. They come home with the raid's result, or when it is left before.
+    void withdrawSoldiers();
+    /// Takes every soldier off the field and back to the reserve, the withdrawn too. Call it in a deed.
     void sendSoldiersHome();
+    /// Whether the deed that has just ended was saved. One that was not ends the raid.
+    bool saved();
 
     void heroFell(const Enemy& soldier, HeroFall fall) override;
     void heroLeft(const Enemy& soldier) override;
@@ -88,8 +96,15 @@ private:
     void timerUpdate();
     int showTimeLeft();
 
+    struct Withdrawn {
+        int listNo;
+        int hp;
+    };
+
     SoldierStrip* strip = nullptr;
     engine::Label* timeLeft = nullptr;
+    std::vector<Withdrawn> withdrawn;
+    bool unsaved = false;
 };
 
 }  // namespace vexhold

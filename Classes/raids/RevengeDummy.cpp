@@ -45,9 +45,12 @@ bool RevengeDummy::rejects(const Reply& user) {
     return true;
 }
 
-void RevengeDummy::castleStored() {
+void RevengeDummy::storeWithCastle() {
     // A castle that the battle screen will turn down must not use up the revenge.
     if (BattleLayer::canRaid(opponent)) DB::setBattleRecode(recordNo, 1);
+}
+
+void RevengeDummy::castleStored() {
     scheduleOnce(&RevengeDummy::changeScene, 1);
 }
 

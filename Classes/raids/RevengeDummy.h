@@ -14,6 +14,7 @@ public:
 private:
     void onEnterFinished() override;
     bool rejects(const Reply& user) override;
+    void storeWithCastle() override;
     void castleStored() override;
     void changeScene();
     void retry(ErrorKind kind) override;

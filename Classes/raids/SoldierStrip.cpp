@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/DB.h"
+#include "core/Deed.h"
 #include "engine/Engine.h"
 
 namespace vexhold {
@@ -19,6 +20,7 @@ constexpr Size kThumbnail{64, 64};
 }  // namespace
 
 void recallSoldiers() {
+    const Deed deed;
     DB::refreshBrainwashList(static_cast<int>(DB::getEnemyAllData(Side::Both).size()));
 }
 

@@ -62,13 +62,17 @@ void DummyMenuLayer::get_worldbattleResult() {
 
 void DummyMenuLayer::get_worldbattleResultCB(const Reply& reply) {
     constexpr std::size_t kFields = 5;
-    DB::delWorldBattleResult();
-    for (std::size_t record = 0; record < reply.size() / kFields; ++record) {
-        const std::size_t at = 1 + record * kFields;
-        DB::setWorldBattleResult(reply.integer(at), reply.integer(at + 1), reply.integer(at + 2),
-                                 reply.integer(at + 3));
+    {
+        const Deed deed;
+        DB::delWorldBattleResult();
+        for (std::size_t record = 0; record < reply.size() / kFields; ++record) {
+            const std::size_t at = 1 + record * kFields;
+            DB::setWorldBattleResult(reply.integer(at), reply.integer(at + 1), reply.integer(at + 2),
+                                     reply.integer(at + 3));
+        }
     }
-    scheduleOnce(&DummyMenuLayer::get_eventData, api::kStepPause);
+    // The popup of a save that failed leads out.
+    if (Deed::lastLanded()) scheduleOnce(&DummyMenuLayer::get_eventData, api::kStepPause);
 }
 
 void DummyMenuLayer::get_eventData() {

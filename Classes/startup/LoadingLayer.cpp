@@ -15,6 +15,7 @@
 #include "core/ui/Sheets.h"
 #include "core/ui/Ui.h"
 #include "engine/system/Audio.h"
+#include "raids/AttackRules.h"
 #include "startup/CastleEntry.h"
 #include "startup/DownloadFile.h"
 #include "startup/Downloads.h"
@@ -200,7 +201,8 @@ void LoadingLayer::changeScene() {
     startCastleSounds();
     requestBannerOnce();
     upkeep::clampGoldAndExperience();
-    upkeep::callOffRaids();
+    // No raid goes on at a start.
+    raid::callOff();
     if (dataUpgraded) upkeep::refreshMonsterTraits();
     unloadSheetsForCastle();
 

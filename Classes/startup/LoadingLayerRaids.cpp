@@ -4,6 +4,7 @@
 #include <fmt/printf.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "core/Common.h"
 #include "core/DB.h"
@@ -33,11 +34,34 @@ bool attackAwaitsSettlement() {
     return pref::battlelistno.get() != 0;
 }
 
-/// False for a reply that is cut off.
-bool storeAttack(const Reply& reply, int mode) {
-    if (reply.namesNobody(mode)) return true;
+/// An attack that the server has told of and that could not be saved. The server tells each attack only
+/// once, so it waits here for the next run of the chain, to which the failure's popup leads.
+std::optional<AwayBattle>& untaken() {
+    static std::optional<AwayBattle> attack;
+    return attack;
+}
+
+/// Stores the attack, and says whether that landed.
+bool storeAttack(const AwayBattle& attack) {
+    {
+        // The record and the note that it waits for the castle are one deed: a record without the note
+        // would never be settled.
+        const GuardedWrite guard(Guard::BattleInfo);
+        const int recordNo = DB::regBattleRecode(attack);
+        if (recordNo != 0) DB::regActionHistory(HistoryType::Attacked, recordNo, attack.date);
+        pref::battlelistno.set(recordNo);
+    }
+    untaken() = Deed::lastLanded() ? std::nullopt : std::optional(attack);
+    return !untaken();
+}
+
+/// What became of the attack in a reply. The chain goes on only once it is taken.
+enum class Told { Taken, CutOff, Unsaved };
+
+Told takeAttack(const Reply& reply, int mode) {
+    if (reply.namesNobody(mode)) return Told::Taken;
     const bool foreign = mode == kOtherWorldAttacks;
-    if (reply.text(foreign ? 8 : 7).empty()) return false;
+    if (reply.text(foreign ? 8 : 7).empty()) return Told::CutOff;
 
     const AwayBattle attack{.date = reply.text(3),
                             .battle_uno = reply.integer(1),
@@ -48,13 +72,7 @@ bool storeAttack(const Reply& reply, int mode) {
                             .battle_enemynum = std::clamp(reply.integer(7), 0, kMostCaptured),
                             .battle_worldno = foreign ? reply.integer(8) : Common::getWorldno(),
                             .battle_messageno = foreign ? reply.integer(9) : 0};
-    // The record and the note that it waits for the castle are one deed: a record without the note would
-    // never be settled, and the server does not tell it again.
-    const GuardedWrite guard(Guard::BattleInfo);
-    const int recordNo = DB::regBattleRecode(attack);
-    if (recordNo != 0) DB::regActionHistory(HistoryType::Attacked, recordNo, attack.date);
-    pref::battlelistno.set(recordNo);
-    return true;
+    return storeAttack(attack) ? Told::Taken : Told::Unsaved;
 }
 
 std::string battleSummary() {
@@ -64,13 +82,17 @@ std::string battleSummary() {
 }  // namespace
 
 void LoadingLayer::get_battledata() {
+    if (untaken() && !storeAttack(*untaken())) return;
     if (attackAwaitsSettlement()) return hasConqueredTheWorld() ? send_world_castledata() : send_castledata();
     send(api::asPlayer(kOwnWorldAttacks), &LoadingLayer::get_battledataCB, kOwnWorldErrors);
 }
 
 void LoadingLayer::get_battledataCB(const Reply& reply) {
-    if (!storeAttack(reply, kOwnWorldAttacks)) return refuse(kOwnWorldErrors);
-    next(hasConqueredTheWorld() ? &LoadingLayer::get_world_battledata : &LoadingLayer::send_castledata);
+    const Told told = takeAttack(reply, kOwnWorldAttacks);
+    if (told == Told::CutOff) return refuse(kOwnWorldErrors);
+    if (told == Told::Taken) {
+        next(hasConqueredTheWorld() ? &LoadingLayer::get_world_battledata : &LoadingLayer::send_castledata);
+    }
 }
 
 void LoadingLayer::get_world_battledata() {
@@ -85,8 +107,9 @@ void LoadingLayer::get_world_battledataCB(const Reply& reply) {
         "battleexp=%d kingstatus=%d attackworldno=%d messageno=%d\n",
         reply.integer(0), reply.integer(1), reply.text(2), reply.text(3), reply.integer(4), reply.integer(5),
         reply.integer(6), reply.integer(8), reply.integer(9));
-    if (!storeAttack(reply, kOtherWorldAttacks)) return refuse(kOtherWorldErrors);
-    next(&LoadingLayer::send_world_castledata);
+    const Told told = takeAttack(reply, kOtherWorldAttacks);
+    if (told == Told::CutOff) return refuse(kOtherWorldErrors);
+    if (told == Told::Taken) next(&LoadingLayer::send_world_castledata);
 }
 
 // An empty castle is withdrawn from the raids: it would be a free win for everybody.

@@ -86,8 +86,8 @@ void toGoldPurchase(GoldOrigin origin) {
     director().replaceScene(Scene::of<PointLayer>(origin), Transition::flip(1));
 }
 
-void toWorldRecruit(int worldno, int rankno) {
-    open<WorldRecruitLayer>(worldno, rankno);
+void toWorldRecruit(int monsterno, Personality personality) {
+    open<WorldRecruitLayer>(monsterno, personality);
 }
 
 void toCharmPrologue() {

@@ -135,12 +135,6 @@ void clampGoldAndExperience() {
     }
 }
 
-void callOffRaids() {
-    const GuardedWrite guard(Guard::UserInfo);
-    DB::refreshBrainwashList(0);
-    pref::deposit.set(0);
-}
-
 void clearCastle() {
     const Deed deed;
     DB::delBrainwashOverList();

@@ -29,8 +29,6 @@ bool dropUnconfirmedRegistration();
 void refreshMonsterTraits();
 /// Brings impossible amounts back into range.
 void clampGoldAndExperience();
-/// No raid goes on at a start: one that was killed brings its soldiers home, and owes no fee. One deed.
-void callOffRaids();
 
 /// Sends the invaders away, and returns soldiers to the reserve and monsters and traps to their boxes.
 void clearCastle();

@@ -1,4 +1,5 @@
 #include "castle/Castle.h"
+#include "drive/Stage.h"
 
 namespace vexhold::test {
 namespace {
@@ -211,7 +212,9 @@ TEST_F(Arranging, TheSelectorScrollsRoundAndDropsLandOnTheShownFloor) {
     press("floorselect_button1.png");
     wait(0.4);
     EXPECT_NEAR(castle().child(1)->position().y, 0, 0.01);
-    drag({286, 450}, {286, 410}, 0.2);
+    // A swipe down the plates of the selector.
+    const Point plates = drive::stage::findPicture("floorselect.png")->worldBox().centre();
+    drag(plates + Point{0, 12}, plates - Point{0, 28}, 0.2);
     wait(0.4);
     drag(slot(0), {160, 300});
     EXPECT_EQ(DB::getMonsList(monster)->floorno, 2);

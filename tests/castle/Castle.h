@@ -32,7 +32,7 @@ public:
         skipTutorials();
         give(pref::flagitious, level);
         give(pref::exp, DB::getFlagitiousData(level).exp);
-        pref::snsfire1time.set(Common::nowDateStr());
+        give(pref::snsfire1time, Common::nowDateStr());
     }
 
     template <class T>

@@ -1,5 +1,6 @@
 #include "castle/Castle.h"
 #include "core/Random.h"
+#include "support/ReadOnly.h"
 
 namespace vexhold::test {
 namespace {
@@ -83,6 +84,25 @@ TEST_F(Resume, AHammerChangesTheMonsterShownOnceAndTheResumeReturns) {
     press(kYes);
     EXPECT_EQ(DB::getMonsList(shown)->personality, Personality::Dark);
     EXPECT_TRUE(showsPicture("rireki.png"));
+}
+
+TEST_F(Resume, AHammerThatCannotBeSavedNeitherStrikesNorIsSpent) {
+    beginAt(1);
+    const int listNo = own(kSkeleton);
+    constexpr int kAwakening = code(Personality::Awakened);
+    DB::regHammerData(kAwakening);
+    visit();
+    hold(slot(0), 0.5);
+    dropHammer(0);
+    {
+        const ReadOnlyFolder folder(dataFolder());
+        press(kYes);
+        EXPECT_TRUE(showsText("保存失敗"));
+        wait(1);
+        EXPECT_FALSE(showsPicture("hammer_cutin.png"));
+    }
+    EXPECT_EQ(held(kAwakening), 1);
+    EXPECT_EQ(DB::getMonsList(listNo)->personality, Personality::Coward);
 }
 
 TEST_F(Resume, TheStripScrollsToTheLastHammersEvenWhereItCoversTheCard) {

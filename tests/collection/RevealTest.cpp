@@ -142,11 +142,13 @@ TEST_F(Reveal, TheCardIsSharedAndSavedAndOutlastsTheNotice) {
 }
 
 TEST_F(Reveal, AWorldRecruitCannotBeSavedAndLeavesThroughTheRouter) {
-    open<WorldRecruitLayer>(3, 4);
+    // The battle's result has given him.
+    const MonsterKind defector = DB::getRecruitWorldMons(3, 4).value();
+    open<WorldRecruitLayer>(defector.monsterno, Personality::Airhead);
     untilPicture("world_cutin.png");
     untilPicture(kStamp);
-    EXPECT_EQ(newest().rare, 4);
-    EXPECT_EQ(newest().monsterno / 10, 12);
+    EXPECT_TRUE(showsText(defector.name));
+    EXPECT_EQ(DB::getMyMonsCnt(0), 0) << "the screen gives nobody";
     EXPECT_TRUE(showsPicture("sns_icon1.png"));
     EXPECT_FALSE(showsPicture("sns_icon4.png"));
     engine::director().touchBegan({160, 84});

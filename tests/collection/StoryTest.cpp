@@ -4,6 +4,7 @@
 #include "collection/MoteEndingLayer.h"
 #include "collection/MotePrologueLayer.h"
 #include "collection/MoteSelectLayer.h"
+#include "core/Deed.h"
 #include "core/ui/Screen.h"
 #include "core/ui/Sheets.h"
 #include "drive/Stage.h"
@@ -112,8 +113,11 @@ TEST_F(Story, TheWeddingGiftComesOnlyOnce) {
                           Case{"metToo", charm::restartNotoriety, 0, false, true, 0}}) {
         begin({.name = c.name});
         set({{pref::motenum, c.motenum}});
-        pref::mons98.set(c.given);
-        if (c.listed) DB::setZukanList(charm::kEnragedAdvisor, ZukanType::Monster);
+        {
+            const Deed deed;
+            pref::mons98.set(c.given);
+            if (c.listed) DB::setZukanList(charm::kEnragedAdvisor, ZukanType::Monster);
+        }
         c.wayOn();
         EXPECT_EQ(DB::getMyMonsCnt(charm::kEnragedAdvisor), c.gifts) << c.name;
         EXPECT_EQ(pref::mons98.get(), c.given || c.gifts > 0) << c.name;

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "castle/MainGameLayer.h"
+#include "castle/combat/Effects.h"
 #include "collection/MonsterGetLayer.h"
 #include "collection/MoteSelectLayer.h"
 #include "collection/ScoutLayer.h"
@@ -26,6 +27,7 @@
 #include "core/Settings.h"
 #include "core/ThumMons.h"
 #include "core/Trap.h"
+#include "core/ui/Cues.h"
 #include "core/ui/Ui.h"
 #include "drive/Stage.h"
 #include "engine/Director.h"
@@ -88,10 +90,29 @@ public:
     }
 };
 
-/// A screen with the bars and one thing out of place: a button wholly under the menu bar, where a tap goes
-/// to the bar; a popup's OK below its frame, or beside it past the window's edge; or a label below the
-/// window.
-enum class Stray { ButtonUnderTheMenuBar, OkBelowItsFrame, OkBesideItsFrame, LabelBelowTheWindow };
+/// A screen with the bars and one thing out of place, often beside a like thing that is as it should be:
+/// - a button wholly under the menu bar, where a tap goes to the bar;
+/// - a popup's OK below its frame, or beside it past the window's edge;
+/// - a label below the window;
+/// - a list that does not cut off its rows, over one of two tabs whose picture is drawn over their hit
+///   areas;
+/// - a button on the ticker's band, beside one under it;
+/// - a button on a picture past the window's edge, beside one on a page that has slid out of the window;
+/// - a blinking line below its frame, beside one in it and a line of narration on its way up;
+/// - a button whose picture is not drawn, beside a hit area;
+/// - a card's close button at the foot of the window, below the menu bar.
+enum class Stray {
+    ButtonUnderTheMenuBar,
+    OkBelowItsFrame,
+    OkBesideItsFrame,
+    LabelBelowTheWindow,
+    ListOverATab,
+    ButtonOnTheTicker,
+    ButtonOffTheWindow,
+    BlinkingLineBelowItsFrame,
+    InvisibleButton,
+    CloseAtTheFoot,
+};
 
 class StraySample : public engine::Layer {
 public:
@@ -99,6 +120,45 @@ public:
         ui::addBars(*this);
         if (stray == Stray::ButtonUnderTheMenuBar) ui::addButton(*this, ui::kOk, [] {}, {.at = {160, 30}});
         if (stray == Stray::LabelBelowTheWindow) add(ui::label("遠方", ui::bold(14)), {.at = {160, -40}});
+        if (stray == Stray::ListOverATab) {
+            for (const float x : {100.f, 220.f})
+                ui::addButton(*this, {"tab4_area.png"}, [] {}, {.at = {x, 400}});
+            add(engine::Sprite::create("tab3.png"), {.at = {160, 400}});
+            auto rows = engine::make<engine::Node>();
+            rows->setContentSize({320, 300});
+            rows->add(engine::Sprite::create("thumbnail_akuji001.png"), {.at = {220, 250}});
+            add(engine::make<engine::ScrollView>(engine::Size{320, 200},
+                                                 engine::ScrollView::Direction::Vertical, rows),
+                {.at = {0, 150}})
+                .setClipsChildren(false);
+        }
+        if (stray == Stray::ButtonOnTheTicker) {
+            effects::showTicker(*this, "大秘寶傳說正在使用中", {0, 0, 0}, 200);
+            const float band = engine::windowSize().height - effects::kTickerFoot + 10;
+            ui::addButton(*this, {"sansukumi1.png"}, [] {}, {.at = {60, band}, .z = 30});
+            ui::addButton(*this, {"sansukumi1.png"}, [] {}, {.at = {260, band - 40}, .z = 30});
+        }
+        if (stray == Stray::ButtonOffTheWindow) {
+            auto& stage = add(engine::Sprite::create("titlebar02_1.png"), {.at = {160, 300}});
+            ui::addButton(stage, ui::kOk, [] {}, {.at = {-30, 20}});
+            auto& page = add(engine::make<engine::Node>(), {.at = {400, 0}});
+            ui::addButton(page, ui::kNo, [] {}, {.at = {160, 300}});
+        }
+        if (stray == Stray::BlinkingLineBelowItsFrame) {
+            const auto page = ui::Popup::plain(Frame::B, *this);
+            ui::blink(page.add(ui::label("▼接下來…", ui::bold(12)), page.aboveBottom(-30)));
+            ui::blink(page.add(ui::label("點擊開始！", ui::bold(12)), page.aboveBottom(30)));
+            ui::crawl(ui::addNarration(*this, "和平的日子持續了100年", {255, 255, 255}, 5), 0, 300, 10, 10);
+        }
+        if (stray == Stray::InvisibleButton) {
+            ui::addButton(*this, ui::kOk, [] {}, {.at = {100, 300}}).normalLook()->setOpacity(0);
+            add(engine::Sprite::create("tab3.png"), {.at = {160, 400}});
+            ui::addButton(*this, {"tab4_area.png"}, [] {}, {.at = {220, 400}});
+        }
+        if (stray == Stray::CloseAtTheFoot) {
+            ui::Popup::plain(Frame::C, ui::backdrop(*this, {.z = 30}))
+                .button(ui::kClose, {0, 16 - engine::windowCentre().y}, [] {});
+        }
         if (stray != Stray::OkBelowItsFrame && stray != Stray::OkBesideItsFrame) return;
         const auto popup = ui::Popup::framed(Frame::C, *this);
         const engine::Size frame = popup.size();
@@ -122,7 +182,7 @@ TEST_F(LayoutCheck, FindsWhatCoversAButtonAWideLabelAndAPopupOnABar) {
                     StartsWith("a popup's popupA.png [10 50 300x200] runs onto menu_bg.png")));
 }
 
-TEST_F(LayoutCheck, FindsAButtonUnderABarAPopupsButtonOffItsFrameAndALabelOffTheWindow) {
+TEST_F(LayoutCheck, FindsTheOneThingOutOfPlaceInEachStraySample) {
     begin();
     for (const auto& [stray, fault] :
          {std::pair{Stray::ButtonUnderTheMenuBar,
@@ -130,9 +190,17 @@ TEST_F(LayoutCheck, FindsAButtonUnderABarAPopupsButtonOffItsFrameAndALabelOffThe
                     "menu_bg.png"},
           {Stray::OkBelowItsFrame, "a popup's button03_1.png [122 116 76x32] stands off popupC.png"},
           {Stray::OkBesideItsFrame, "a popup's button03_1.png [292 268 76x32] runs out of the window"},
-          {Stray::LabelBelowTheWindow, "\"遠方\""}}) {
+          {Stray::LabelBelowTheWindow, "\"遠方\""},
+          {Stray::ListOverATab,
+           "tab4_area.png [193 385 54x30] is covered at its centre by thumbnail_akuji001.png"},
+          {Stray::ButtonOnTheTicker,
+           "sansukumi1.png [38 462 44x44] lies on the band of \"大秘寶傳說正在使用中\""},
+          {Stray::ButtonOffTheWindow, "button03_1.png [-48 284 76x32] runs out of the window"},
+          {Stray::BlinkingLineBelowItsFrame, "\"▼接下來…\" [130 83 60x14] runs out of popupB.png"},
+          {Stray::InvisibleButton, "button03_1.png [62 284 76x32] can be pressed but shows nothing"},
+          {Stray::CloseAtTheFoot, "a popup's button09_1.png [122 0 76x32] stands off popupC.png"}}) {
         open<StraySample>(stray);
-        EXPECT_THAT(test::layoutFaults(), Contains(StartsWith(fault))) << static_cast<int>(stray);
+        EXPECT_THAT(test::layoutFaults(), ElementsAre(StartsWith(fault))) << static_cast<int>(stray);
     }
 }
 
@@ -273,8 +341,8 @@ protected:
     }
 
     /// Scrolls the list that holds the first such picture until it stands in the middle, or as near as the
-    /// list goes, and presses it.
-    void pressInList(const std::string& picture) {
+    /// list goes.
+    engine::Node& scrollTo(const std::string& picture) {
         engine::Node* node = picturesNamed(picture).front();
         for (engine::Node* above = node->parent(); above; above = above->parent()) {
             if (auto* list = dynamic_cast<engine::ScrollView*>(above)) {
@@ -284,8 +352,11 @@ protected:
             }
         }
         wait(0.3);
-        tap(node->worldBox().centre());
+        return *node;
     }
+
+    /// Scrolls to the first such picture and presses it.
+    void pressInList(const std::string& picture) { tap(scrollTo(picture).worldBox().centre()); }
 
     void bringHaul(int level, int exp);
 
@@ -896,6 +967,12 @@ TEST_P(LayoutOfPopups, OfTheCastlesOffers) {
         tap(picturesNamed(fmt::format("fire{}_", luck < 0.6f ? 1 : 2)).front()->worldBox().centre());
         look(fmt::format("the explanation of offer {}", luck < 0.6f ? 1 : 2), "分享Vexhold後");
     }
+
+    // A share brings stronger heroes for a while, and the ticker counts it down over the castle.
+    pref::snsfire1time.set(Common::nowDateStr(0, 1));
+    open(MainGameLayer::scene());
+    wait(5);
+    look("the ticker of a share", "超級敵人出現率UP中");
 }
 
 TEST_P(LayoutOfPopups, OfTheCastlesChart) {
@@ -991,6 +1068,10 @@ TEST_P(LayoutOfPopups, OfTheKingsDeath) {
 }
 
 TEST_P(LayoutOfPopups, OfTheEncyclopedia) {
+    // The rows scrolled above the list are cut off under the tabs.
+    open<ZukanLayer>(ZukanTab::Levels);
+    scrollTo("thumbnail_akuji040.png");
+    look("a list scrolled half-way", "thumbnail_akuji040.png");
     for (const int level : {40, 61}) {
         open<ZukanLayer>(ZukanTab::Levels);
         pressInList(fmt::format("thumbnail_akuji{:03}.png", level));

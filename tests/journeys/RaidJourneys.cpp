@@ -192,12 +192,18 @@ TEST_F(RaidJourney, AWinAbroadCountsInTheWorldWarAndBringsARecruit) {
     pressYes();
     until("BattleLayer");
     EXPECT_TRUE(showsPicture("flag2_3.png")) << "the next opponent is of the same world";
-    fight(50);
-    ASSERT_TRUE(showsText("擊敗"));
+    deploy(kChampion, 50);
+    attack();
+    // The report is under way once the fight is over.
+    untilPicture("loading1.png", 700);
     {
+        // The defector is drawn with the result.
         const draw::Override luck([] { return 0.4f; });
-        pressOk();
+        untilPicture(kResult);
     }
+    ASSERT_TRUE(showsText("擊敗"));
+    EXPECT_EQ(DB::getMonsListALLData().size(), 2) << "the defector comes with the result";
+    pressOk();
     until("WorldRecruitLayer");
     untilPicture("gacha_saiyou.png");
     EXPECT_EQ(DB::getMonsListALLData().size(), 2);
@@ -234,8 +240,8 @@ TEST_F(RaidJourney, TenWinsInAnEventEarnItsCostume) {
     };
     returnToAttackMenu();
     EXPECT_TRUE(showsPicture("event_share3.png"));
-    EXPECT_TRUE(DB::getmyKingData(90));
     pressOk();
+    EXPECT_TRUE(DB::getmyKingData(90)) << "the costume comes with the prize's OK";
     returnToAttackMenu();
     EXPECT_FALSE(showsPicture("event_share3.png"));
 }

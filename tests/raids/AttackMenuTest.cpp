@@ -175,9 +175,12 @@ TEST_F(AttackMenu, OffersComeRoundAndLetABonusLapse) {
     EXPECT_EQ(raid::renewOffer(), Offer::Video);
     EXPECT_EQ(pref::sns_time.get(), Common::nowDateStr(0, -3));
     for (const auto& c : cases) {
-        pref::movie_time.set(Common::nowDateStr(0, 0, 0, -c.videoAge));
-        pref::sns_time.set(Common::nowDateStr(0, 0, 0, -c.shareAge));
-        pref::snspush.set(c.bonus);
+        {
+            const Deed deed;
+            pref::movie_time.set(Common::nowDateStr(0, 0, 0, -c.videoAge));
+            pref::sns_time.set(Common::nowDateStr(0, 0, 0, -c.shareAge));
+            pref::snspush.set(c.bonus);
+        }
         EXPECT_EQ(raid::renewOffer(), c.offer) << c.videoAge << " " << c.shareAge << " " << c.bonus;
         EXPECT_EQ(pref::snspush.get(), c.bonusAfter);
     }
@@ -240,8 +243,11 @@ TEST_F(AttackMenu, ABattleNeedsTheLessonSoldiersAndTheFee) {
         press(c.startable ? kNo : kClose);
     }
     EXPECT_EQ(pref::deposit.get(), 0);
-    // Left by a paid battle that never began.
-    pref::deposit.set(1500);
+    {
+        // Left by a paid battle that never began.
+        const GuardedWrite guard(Guard::UserInfo);
+        pref::deposit.set(1500);
+    }
     raid::setFeeAside({.free = true, .fee = 1500, .startable = true});
     EXPECT_EQ(pref::deposit.get(), 0) << "a free battle owes nothing";
 }
@@ -296,13 +302,13 @@ TEST_F(AttackMenu, AnEventsPrizeGoesByItsWins) {
         pref::eventresult1.set(wins);
         pref::eventresult3.set("1");
         openAt(20);
-        EXPECT_EQ(column(DB::getKingList(), &OwnedKing::kingno), costumes) << wins;
         const std::string file = fmt::format("event_share{}.png", poster);
         EXPECT_EQ(shown(file), wins >= 10 && wins < 100) << wins;
         FakeHost host;
         press("sns_icon2.png");
         EXPECT_THAT(host.calls, ElementsAre(AllOf(HasSubstr("爭奪戰\n#vexhold\n"), HasSubstr(file))));
         pressOk();
+        EXPECT_EQ(column(DB::getKingList(), &OwnedKing::kingno), costumes) << wins;
         EXPECT_EQ(pref::eventresult3.get(), "2");
     }
 }

@@ -134,7 +134,7 @@ TEST_F(Battle, TheFallenAndTheCaughtScoreForTheDefender) {
     EXPECT_TRUE(DB::getMyHammerList(0).empty());
 }
 
-TEST_F(Battle, ATimeOutEndsItOnceAndSavesTheSurvivorsAtOnce) {
+TEST_F(Battle, ATimeOutEndsItOnceAndTheSurvivorsOfAReportGivenUpComeHome) {
     wire.fail("10");
     march();
     EXPECT_TRUE(showsText("還有10:00") || showsText("還有09:59"));
@@ -146,6 +146,15 @@ TEST_F(Battle, ATimeOutEndsItOnceAndSavesTheSurvivorsAtOnce) {
     EXPECT_EQ(wire.steps(), "10");
     EXPECT_EQ(soldiers(SoldierGroup::Reserve), 3);
     // The record lands with the gains, and a report that never got through has neither.
+    EXPECT_EQ(DB::getAggressionRecodeCnt(true) + DB::getAggressionRecodeCnt(false), 0);
+    EXPECT_EQ(pref::stockpoint.get(), 0);
+}
+
+TEST_F(Battle, AResultThatCannotBeSavedSaysSoAndBringsEverySoldierHome) {
+    march();
+    reachKing();
+    failToSaveTheResult(10);
+    EXPECT_EQ(soldiers(SoldierGroup::Reserve), 3);
     EXPECT_EQ(DB::getAggressionRecodeCnt(true) + DB::getAggressionRecodeCnt(false), 0);
     EXPECT_EQ(pref::stockpoint.get(), 0);
 }

@@ -50,6 +50,32 @@ TEST_F(Hunt, BeatenMonstersPayAndMayJoin) {
     EXPECT_EQ(soldiers(SoldierGroup::Reserve), 10);
 }
 
+TEST_F(Hunt, ThatCannotBeSavedSaysSoAndBringsEverySoldierHome) {
+    recruit(kMelee, 3);
+    enter(1);
+    {
+        // The first soldier.
+        const ReadOnlyFolder folder(dataFolder());
+        deploy(kMelee, 1);
+        EXPECT_TRUE(showsText("保存失敗"));
+        tapAttackTab();
+        EXPECT_FALSE(showsText("沒有派送士兵")) << "the failure is all that the player needs to see";
+    }
+    press(kOk);
+    until("MainGameLayer", 10);
+
+    // The result, of soldiers who fought the clock alone.
+    auto& hunt = enter(1);
+    deploy(kMelee, 3);
+    for (const auto& monster : hunt.monsters) monster->busy = true;
+    attack();
+    skip(601);
+    wait(0.1);
+    failToSaveTheResult(3);
+    EXPECT_EQ(soldiers(SoldierGroup::Reserve), 3);
+    EXPECT_FALSE(pref::isHunt.get());
+}
+
 TEST_F(Hunt, OnAShortScreenTheWildMonstersStandAboveTheStrip) {
     begin({.name = "short", .shortScreen = true});
     skipTutorials();

@@ -4,6 +4,7 @@
 #include "raids/Raid.h"
 #include "raids/RevengeDummy.h"
 #include "support/Column.h"
+#include "support/ReadOnly.h"
 
 namespace vexhold::test {
 namespace {
@@ -100,6 +101,20 @@ TEST_F(Loader, AFailureLeadsBackToTheAttackMenu) {
     wire.mend();
     open<BattleDummyLayer>(123'456);
     untilText("玩家信息有誤", 1);
+}
+
+TEST_F(Loader, AnOpponentWhoCannotBeStoredOpensNoBattle) {
+    {
+        const ReadOnlyFolder folder(dataFolder());
+        open<BattleDummyLayer>(kRival);
+        untilText("保存失敗", 1);
+        wait(3);
+    }
+    EXPECT_EQ(screen(), "BattleDummyLayer");
+    EXPECT_FALSE(showsText("玩家信息有誤")) << "the failure is all that the player needs to see";
+    EXPECT_EQ(wire.steps(), "7");
+    pressOk();
+    until("MainGameLayer", 10);
 }
 
 TEST_F(Loader, ARevengeGoesToTheAttackersWorldAndPreparesItsOwnBattle) {

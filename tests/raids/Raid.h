@@ -9,6 +9,7 @@
 #include "core/ui/Screen.h"
 #include "raids/RaidLayer.h"
 #include "support/Online.h"
+#include "support/ReadOnly.h"
 
 namespace vexhold::test {
 
@@ -68,6 +69,18 @@ protected:
     }
 
     void leave() { open<engine::Node>(); }
+
+    /// Has the result that is coming within that many seconds fail to be saved, and follows the popup that
+    /// says so out of the raid.
+    void failToSaveTheResult(double seconds) {
+        {
+            const ReadOnlyFolder folder(dataFolder());
+            untilText("保存失敗", seconds);
+            EXPECT_FALSE(showsPicture(kResult)) << "nothing is shown as won";
+        }
+        press(kOk);
+        until("MainGameLayer", 10);
+    }
 };
 
 }  // namespace vexhold::test

@@ -16,8 +16,14 @@ namespace vexhold::test {
 namespace {
 
 constexpr int kGuardsman = 11;
+constexpr int kVillager = 1;
 constexpr int kChest = 1;
 constexpr engine::Point kOpenCloseTab{270, 205};
+/// The first thumbnail of the strip, in the open selection area.
+constexpr engine::Point kFirstThumbnail{40, 148};
+/// Within reach of the king's throne on his floor.
+constexpr engine::Point kByTheThrone{170, 360};
+constexpr char kDismiss[] = "button10_1.png";
 
 /// The castle's own deeds: what it settles when the player comes back, and what it pays out during play.
 class DeedsCastle : public Deeds {
@@ -82,17 +88,39 @@ protected:
         press(kClose);
     }
 
-    /// Nothing of the first floor but a chest, and a guardsman who stands on it.
-    static void stageACatch() {
-        for (const OwnedMonster& row : DB::getMonsListData(MonsStatus::NotDead, 1)) {
+    /// Takes every monster and trap of the floor into the box.
+    static void clearFloor(int floorNo) {
+        for (const OwnedMonster& row : DB::getMonsListData(MonsStatus::NotDead, floorNo)) {
             DB::setMonsStatus(row.no, kOffFloor, MonsStatus::Normal, -1, 0, 0, "");
         }
-        for (const OwnedTrap& row : DB::getTrapListData(1)) DB::setTrapStatus(row.no, kOffFloor, 0, 0);
+        for (const OwnedTrap& row : DB::getTrapListData(floorNo)) DB::setTrapStatus(row.no, kOffFloor, 0, 0);
+    }
+
+    /// Nothing of the first floor but a chest, and a guardsman who stands on it.
+    static void stageACatch() {
+        clearFloor(1);
         DB::regTrapList(kChest);
         DB::setTrapStatus(DB::getTrapListData(DB::kEveryFloor).back().no, 1, 160, 250);
         DB::regEnemyStatus(kGuardsman, 0);
         DB::setEnemyStatus(DB::getenemyList(kOffFloor).back().no, 1, EnemyStatus::Normal, 0, 160, 250);
         pref::isFirstTrap.set(false);
+    }
+
+    /// A castle without defenders, and six heroes at the king's throne.
+    static void stageARegicide() {
+        for (int floorNo = 1; floorNo <= pref::maxfloor.get(); ++floorNo) clearFloor(floorNo);
+        for (int i = 0; i < 6; ++i) {
+            DB::regEnemyStatus(kVillager, 0);
+            DB::setEnemyStatus(DB::getenemyList(kOffFloor).back().no, pref::maxfloor.get(),
+                               EnemyStatus::Normal, 0, kByTheThrone.x + 10 * i, kByTheThrone.y);
+        }
+    }
+
+    /// Plays to the castle and opens the résumé of the first monster in the box.
+    void openAResume() {
+        playToCastle();
+        hold(kFirstThumbnail, 0.5);
+        untilPicture("rireki.png", 1);
     }
 };
 
@@ -173,6 +201,68 @@ TEST_F(DeedsCastle, TheAdvisorJoinsOnceWhereverItIsKilled) {
                                           press(kOk);
                                           wait(0.3);
                                       }});
+}
+
+TEST_F(DeedsCastle, AHammerAndThePersonalityThatItGivesLandTogether) {
+    install(Progress::Middle);
+    sweep("a hammer", {.reach =
+                           [this] {
+                               openAResume();
+                               // The first hammer of the strip, dropped on the card.
+                               drag({33, engine::windowSize().height - 35}, {160, 300});
+                           },
+                       .act =
+                           [this] {
+                               press(kYes);
+                               wait(0.3);
+                           }});
+}
+
+TEST_F(DeedsCastle, TheKingDiesWithHisInvadersGoneAndTheHistoryToldWhereverItIsKilled) {
+    install(Progress::Middle, [] { guarded(stageARegicide); });
+    sweep("the king's death", {.reach = [this] { playToCastle(); },
+                               .act =
+                                   [this] {
+                                       const int deaths = pref::losecnt.get();
+                                       letTheBattleRun();
+                                       until(
+                                           "the king's death", [&] { return pref::losecnt.get() > deaths; },
+                                           10);
+                                   }});
+}
+
+TEST_F(DeedsCastle, ADismissedMonsterIsCountedWhereverItIsKilled) {
+    install(Progress::Middle);
+    sweep("a dismissal", {.reach =
+                              [this] {
+                                  openAResume();
+                                  press(kDismiss);
+                              },
+                          .act =
+                              [this] {
+                                  press(kYes);
+                                  wait(0.3);
+                              }});
+}
+
+TEST_F(DeedsCastle, TheFirstMonsterPlacedEndsItsLessonWhereverItIsKilled) {
+    // One of the first floor's monsters is in the box, and the lesson of placing it is still to come.
+    install(Progress::Early, [] {
+        guarded([] {
+            const OwnedMonster placed = DB::getMonsListData(MonsStatus::NotDead, 1).at(0);
+            DB::setMonsStatus(placed.no, kOffFloor, MonsStatus::Normal, -1, 0, 0, "");
+            pref::tutorial2.set(false);
+        });
+    });
+    sweep("the first monster placed", {.reach =
+                                           [this] {
+                                               playToCastle();
+                                               press(kOk);
+                                           },
+                                       .act =
+                                           [this] {
+                                               drag(kFirstThumbnail, {160, 300});
+                                           }});
 }
 
 /// An award that the castle gives when a result's popup closes.

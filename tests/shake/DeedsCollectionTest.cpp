@@ -130,16 +130,6 @@ TEST_F(DeedsOfCollection, AHireThatCannotBeSavedTakesNothingAndSaysSo) {
     EXPECT_EQ(DB::getMyMonsCnt(0), 0);
     press(kOk);
     until("MainGameLayer");
-
-    {
-        const ReadOnlyFolder folder(dataFolder());
-        nav::toWorldRecruit(3, 4);
-        until("WorldRecruitLayer");
-        EXPECT_TRUE(showsText("保存失敗"));
-    }
-    EXPECT_EQ(DB::getMyMonsCnt(0), 0);
-    press(kOk);
-    until("MainGameLayer");
     EXPECT_EQ(pref::point.get(), 1000);
     EXPECT_EQ(DB::getMyMonsCnt(0), 0);
 }
@@ -175,17 +165,6 @@ TEST_F(DeedsOfCollection, TheShopIsPaidAsItGives) {
          [this] {
              press(kYes);
              untilText("已購入");
-         }},
-    });
-}
-
-TEST_F(DeedsOfCollection, ADefectorFromAnotherWorldJoinsWhole) {
-    sweepEach({
-        {"a world recruit", [this] { install(Progress::Middle); },
-         [this] { fromCastleTo(Route::Attack, "AttackLayer"); },
-         [this] {
-             nav::toWorldRecruit(3, 4);
-             untilPicture(kStamp);
          }},
     });
 }

@@ -1,5 +1,5 @@
-// The raids' deeds, each killed at every write: soldiers bought, a battle's fee, and the results of a hunt
-// and of a battle, whose fights are killed too.
+// The raids' deeds, each killed at every write: the hunting lesson's traps, soldiers bought, a battle's fee,
+// and the results of a hunt, of a battle and of one abroad with its defector, whose fights are killed too.
 
 #include <gmock/gmock.h>
 
@@ -8,6 +8,7 @@
 #include "core/GuardedWrite.h"
 #include "core/Navigation.h"
 #include "core/Pref.h"
+#include "core/Random.h"
 #include "shake/Deeds.h"
 #include "support/ReadOnly.h"
 
@@ -18,8 +19,13 @@ constexpr char kHuntBar[] = "titlebar01_1.png";
 constexpr char kBattleBar[] = "titlebar02_1.png";
 constexpr char kBuyBar[] = "titlebar24_1.png";
 constexpr char kRangedBar[] = "titlebar21_1.png";
+constexpr char kFirstGround[] = "咩咩草原";
 /// A ranged hero of the lowest levels, whom the player has met, and so can buy.
 constexpr int kRangedHero = 5;
+/// A hero strong enough to take any castle of the middle levels.
+constexpr int kChampion = 37;
+/// The marker of soldiers in the reserve.
+constexpr int kAtHome = 0;
 constexpr int kSoldiersPrice = 10'000;
 
 class RaidDeeds : public Deeds {
@@ -45,6 +51,28 @@ protected:
         wait(3);
     }
 };
+
+TEST_F(RaidDeeds, TheTrapsOfTheHuntingLessonComeWithIt) {
+    install(Progress::Middle, [] {
+        const vexhold::Deed deed;
+        pref::tutorialhunt.set(false);
+        pref::tutorialhunt2.set(false);
+        // Few enough kinds of soldier for the gift.
+        DB::refreshBrainwashList(4);
+    });
+    sweep("the hunting lesson's traps", {.reach =
+                                             [this] {
+                                                 toAttackMenu();
+                                                 press(kHuntBar);
+                                                 pressText(kFirstGround);
+                                                 untilText("增加電流陷阱3個");
+                                             },
+                                         .act =
+                                             [this] {
+                                                 press(kOk);
+                                                 wait(0.5);
+                                             }});
+}
 
 TEST_F(RaidDeeds, BoughtSoldiersComeWithTheirPayment) {
     install(Progress::Middle, allowPurchase);
@@ -111,11 +139,39 @@ TEST_F(RaidDeeds, AHuntLandsWholeAndAKilledOneSendsNobodyAway) {
                          [this] {
                              toAttackMenu();
                              press(kHuntBar);
-                             pressText("咩咩草原");
+                             pressText(kFirstGround);
                              press(kYes);
                              until("HeadHuntLayer");
                          },
                      .act = [this] { fightToTheEnd(8); }});
+}
+
+TEST_F(RaidDeeds, ADefectorFromAnotherWorldComesWithTheResult) {
+    install(Progress::Middle, [] {
+        // Champions only, so that the battle is won.
+        const vexhold::Deed deed;
+        DB::delBrainwashListALL(kAtHome);
+        for (int i = 0; i < 30; ++i) DB::regBrainwashList(kChampion, DB::findEnemy(kChampion)->hp);
+    });
+    sweep("a battle abroad", {.reach =
+                                  [this] {
+                                      toAttackMenu();
+                                      seekOpponent(true);
+                                      until("BattleLayer");
+                                      fight(30);
+                                  },
+                              .act =
+                                  [this] {
+                                      // The report is under way once the fight is over.
+                                      untilPicture("loading1.png", 620);
+                                      {
+                                          // The luck that brings a defector, who is drawn with the result.
+                                          const draw::Override luck([] { return 0.4f; });
+                                          untilPicture(kResult);
+                                      }
+                                      press(kOk);
+                                      until("WorldRecruitLayer");
+                                  }});
 }
 
 TEST_F(RaidDeeds, ABattlesResultRecordAndHammerLandTogether) {

@@ -64,8 +64,12 @@ TEST_F(Deeds, WhosePreferenceFileCannotBeReplacedAreKeptAndSaySo) {
     EXPECT_TRUE(vexhold::Deed::lastLanded()) << "the database keeps the gold paid with the goods";
     EXPECT_TRUE(showsText("保存失敗"));
     std::filesystem::remove(temporaryFile);
+    // Nothing was put back, so the screen under it goes on: a raid would keep its soldiers out.
+    const std::string screenUnder = screen();
     press(kOk);
-    until("MainGameLayer");
+    wait(1);
+    EXPECT_EQ(screen(), screenUnder);
+    EXPECT_FALSE(showsText("保存失敗"));
     EXPECT_EQ(pref::point.get(), 0);
     EXPECT_EQ(DB::getMonsListALLData().size(), monsters + 3);
 }

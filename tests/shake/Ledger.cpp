@@ -12,15 +12,18 @@ namespace vexhold::test {
 namespace {
 
 const pref::Int kCountedKeys[] = {
-    pref::point,   pref::exp,          pref::flagitious,  pref::rticket,   pref::stockpoint,  pref::stockexp,
-    pref::deposit, pref::battlelistno, pref::battlepoint, pref::battleexp, pref::king17check, pref::delcnt,
-    pref::monsbox, pref::trapbox,      pref::maxfloor,    pref::isMode,    pref::motelevel,   pref::motenum,
+    pref::point,       pref::exp,       pref::flagitious,   pref::rticket,     pref::stockpoint,
+    pref::stockexp,    pref::deposit,   pref::battlelistno, pref::battlepoint, pref::battleexp,
+    pref::king17check, pref::delcnt,    pref::monsbox,      pref::trapbox,     pref::maxfloor,
+    pref::isMode,      pref::motelevel, pref::motenum,      pref::losecnt,     pref::firecnt,
 };
 const pref::Bool kCountedFlags[] = {
-    pref::mons98, pref::mons99, pref::isHunt, pref::isBattle, pref::king11, pref::king12,
-    pref::king13, pref::king14, pref::king15, pref::king16,   pref::king17, pref::king18,
-    pref::king19, pref::king20, pref::king21, pref::king22,   pref::king23,
+    pref::mons98, pref::mons99, pref::isHunt,    pref::isBattle,      pref::king11,
+    pref::king12, pref::king13, pref::king14,    pref::king15,        pref::king16,
+    pref::king17, pref::king18, pref::king19,    pref::king20,        pref::king21,
+    pref::king22, pref::king23, pref::tutorial2, pref::tutorialhunt2,
 };
+const pref::Text kCountedTimes[] = {pref::deadtime};
 
 constexpr std::pair<const char*, const char*> kCountedRows[] = {
     {"monsters", "SELECT count(*) FROM monster_list"},
@@ -29,7 +32,12 @@ constexpr std::pair<const char*, const char*> kCountedRows[] = {
     {"traps", "SELECT count(*) FROM trap_list"},
     {"soldiers", "SELECT count(*) FROM brainwashing_list"},
     {"soldiers away", "SELECT count(*) FROM brainwashing_list WHERE status != 0"},
+    {"soldiers' hit points", "SELECT total(hp) FROM brainwashing_list"},
+    {"monsters' personalities",
+     "SELECT ifnull(group_concat(personality), '') FROM (SELECT personality FROM monster_list ORDER BY no)"},
     {"hammers", "SELECT total(num) FROM item_list"},
+    {"heroes in the castle", "SELECT count(*) FROM enemy_list"},
+    {"history", "SELECT count(*) FROM action_history"},
     {"costumes", "SELECT count(*) FROM king_list"},
     {"encyclopedia", "SELECT count(*) FROM zukan_list"},
     {"raid records", "SELECT count(*) FROM aggression_recode"},
@@ -44,6 +52,7 @@ Ledger Ledger::read() {
     Ledger ledger;
     for (const pref::Int& key : kCountedKeys) ledger.figures[key.name] = std::to_string(key.get());
     for (const pref::Bool& key : kCountedFlags) ledger.figures[key.name] = key.get() ? "1" : "0";
+    for (const pref::Text& key : kCountedTimes) ledger.figures[key.name] = key.get();
     auto file = playerFile();
     for (const auto& [name, query] : kCountedRows) {
         ledger.figures[name] = file.last<std::string>(query).value_or(kUnread);

@@ -9,7 +9,8 @@
 namespace vexhold::test {
 
 /// Every stored figure that a purchase, a settlement, a result or an award may change: the gold,
-/// experience and tickets, what waits to be paid out, and what the castle holds.
+/// experience and tickets, what waits to be paid out, what the castle holds and who is in it, and the
+/// king's deaths.
 struct Ledger {
     /// A figure of the database that could not be read.
     static constexpr char kUnread[] = "unread";

@@ -165,7 +165,8 @@ constexpr Opening kOpenings[] = {
     {"world recruit", Complete,
      [](Shaken& game) {
          toAttackMenu(game);
-         nav::toWorldRecruit(3, 2 + oneTo(game, 3));
+         const MonsterKind defector = DB::getRecruitWorldMons(3, 2 + oneTo(game, 3)).value();
+         nav::toWorldRecruit(defector.monsterno, getPersonalType());
      }},
     {"ending", Complete, [](Shaken& game) { route(game, Route::Ending, "EndingLayer"); }},
     {"prologue", Complete, [](Shaken& game) { toStory(game, 0, 0, "MotePrologueLayer"); }},

@@ -1,5 +1,8 @@
 #include <fmt/core.h>
 
+#include <iterator>
+#include <sstream>
+
 #include "core/Deed.h"
 #include "core/Random.h"
 #include "engine/system/Clock.h"
@@ -260,6 +263,29 @@ TEST_F(Synchronisation, AnAttackIsKeptUntilTheCastleSettlesIt) {
     synchroniseUpToNotices();
     EXPECT_THAT(DB::getBattleRecode(pref::battlelistno.get()).value(),
                 FieldsAre(Ne(first), "2026-03-10 10:00:00", 77, "Stranger", 60, 8, 0, 0, 4, 3, 2));
+}
+
+TEST_F(Synchronisation, AnAttackThatCouldNotBeSavedIsStoredAtTheNextRun) {
+    wire.answer("11", "11,1234,Rival,2026-03-10 09:00:00,-40,-5,1,9000");
+    {
+        const test::ReadOnlyFolder folder(dataFolder());
+        nav::toHub();
+        untilText("保存失敗", 10);
+        wait(1);
+    }
+    EXPECT_THAT(wire.steps(), EndsWith(" 11")) << "the chain stops at an attack that it could not keep";
+    EXPECT_EQ(pref::battlelistno.get(), 0);
+
+    // The server tells each attack once.
+    wire.answer("11", "11,999,");
+    wire.fail("13");
+    pressOk();
+    untilError(219);
+    std::istringstream steps(wire.steps());
+    EXPECT_EQ(std::count(std::istream_iterator<std::string>(steps), {}, "11"), 1)
+        << "the attack kept for the next run is not asked for again: " << wire.steps();
+    EXPECT_THAT(DB::getBattleRecode(pref::battlelistno.get()),
+                Optional(FieldsAre(_, "2026-03-10 09:00:00", 1234, "Rival", -40, -5, 1, 0, 50, 2, 0)));
 }
 
 TEST_F(Synchronisation, ANewDataVersionUpgradesTheSaveOnce) {

@@ -98,6 +98,15 @@ bool paints(const Node& node) {
     return dynamic_cast<const engine::ColorLayer*>(&node) || dynamic_cast<const engine::NineSlice*>(&node);
 }
 
+/// A band of colour along which a text crawls, such as the ticker. The text passes every part of it, under
+/// or over what lies there, so the whole band is ground, wherever the text is now.
+bool isTickerBand(const Node& node) {
+    return dynamic_cast<const engine::ColorLayer*>(&node) && paints(node) &&
+           std::ranges::any_of(node.children(), [](const engine::Ref<Node>& part) {
+               return dynamic_cast<const Label*>(part.get()) && part->runningActionCount() > 0;
+           });
+}
+
 /// What the scroll views about the node leave of it, or of that box of it, or nothing when they hide it all.
 std::optional<Rect> unclippedPart(const Node& node, std::optional<Rect> box = {}) {
     if (!box) box = drive::stage::shownBox(node);
@@ -121,6 +130,12 @@ std::string where(const Rect& box) {
 /// The words a player would use for the node: its text, its picture, or what holds them.
 std::string nameOf(const Node& node) {
     if (const auto* label = dynamic_cast<const Label*>(&node)) return '"' + oneLine(label->text()) + '"';
+    if (isTickerBand(node)) {
+        const auto text = std::ranges::find_if(node.children(), [](const engine::Ref<Node>& part) {
+            return dynamic_cast<const Label*>(part.get());
+        });
+        return "the band of " + nameOf(**text);
+    }
     if (const auto* sprite = dynamic_cast<const Sprite*>(&node); sprite && !sprite->pictureName().empty()) {
         return std::string(sprite->pictureName());
     }
@@ -218,6 +233,11 @@ public:
         });
         layers = engine::director().touches().layers();
         findPressables();
+        for (const Node* node : order) {
+            for (const engine::Ref<Node>& part : node->children()) {
+                if (!part->isVisible() && part->runningActionCount() > 0) findTexts(*part);
+            }
+        }
     }
 
     std::vector<std::string> placementFaults() {
@@ -233,11 +253,16 @@ public:
         for (const Pressable& pressable : pressables) {
             if (isBehindAPopup(pressable) || isPutAway(pressable)) continue;
             checkCover(pressable);
+            checkFace(pressable);
             checkGround(pressable);
         }
+        for (const Node* node : offside) checkOffside(*node);
         for (Node* node : order) {
             if (const auto* label = dynamic_cast<const Label*>(node); label && paints(*label))
                 checkRoom(*label);
+        }
+        for (const Label* label : waiting) {
+            if (paints(*label)) checkRoom(*label);
         }
         checkBars();
         return found;
@@ -250,13 +275,26 @@ private:
         Point centre;
     };
 
+    /// The texts of a part that is hidden for now while an action runs on it, such as a line that blinks or
+    /// one that shows after a while: they are judged where they will show.
+    void findTexts(const Node& part) {
+        if (const auto* label = dynamic_cast<const Label*>(&part)) waiting.push_back(label);
+        for (const engine::Ref<Node>& child : part.children()) {
+            if (child->isVisible()) findTexts(*child);
+        }
+    }
+
     /// Whatever some layer would press when touched on its centre: buttons, cards, bars, thumbnails.
+    /// Those whose centre lies off the window are set apart, for the window's rule alone.
     void findPressables() {
         for (Node* node : order) {
             const Point centre = node->worldBox().centre();
-            if (!Rect{{}, engine::windowSize()}.contains(centre)) continue;
             for (const Layer* layer : layers) {
                 if (layer->claimsTouchAt(centre) && layer->pressableAt(centre) == node) {
+                    if (!Rect{{}, engine::windowSize()}.contains(centre)) {
+                        offside.push_back(node);
+                        break;
+                    }
                     pressableIndex[node] = pressables.size();
                     pressables.push_back({node, layer, centre});
                     break;
@@ -356,16 +394,42 @@ private:
         if (!fault.empty()) found.push_back(fault);
     }
 
+    /// Rule one, for the pressable itself: it shows a picture or a text of its own, unless it is a hit area,
+    /// which is blank and has its face drawn apart.
+    void checkFace(const Pressable& pressable) {
+        Node& node = *pressable.node;
+        if (isHitArea(node)) return;
+        bool shows = false;
+        node.visitVisible([&shows](Node& part) { shows = shows || (paints(part) && seenBox(part)); });
+        if (!shows) found.push_back(fmt::format("{} can be pressed but shows nothing", describe(node)));
+    }
+
+    /// The nearest layer about the node that takes touches: the menu, list, strip or screen it is part of.
+    const Layer* touchLayerOf(const Node& node) const {
+        for (const Node* above = node.parent(); above; above = above->parent()) {
+            if (std::ranges::find(layers, above) != layers.end()) return static_cast<const Layer*>(above);
+        }
+        return nullptr;
+    }
+
+    /// Whether the node may be drawn over a hit area as its face. A hit area is blank, and the screen or the
+    /// strip that holds its menu draws the tab under it or over it, with its words. What another layer that
+    /// takes touches draws there, such as the rows of a list, hides the tab like anything over a button.
+    bool isFaceOf(const Node& node, const Node& hitArea) const {
+        if (!isHitArea(hitArea)) return false;
+        const Layer* drawer = touchLayerOf(node);
+        return !drawer || isWithin(hitArea, *drawer);
+    }
+
     /// The topmost node drawn over the centre that is not a part of the pressable: neither one of its
     /// children nor a caption, badge or icon that lies on it.
     const Node* coverOf(const Pressable& pressable) const {
         const Node& node = *pressable.node;
-        // A hit area is drawn blank: what is drawn over it is its face.
-        if (isHitArea(node)) return nullptr;
         const Rect box = node.worldBox();
         for (auto above = order.rbegin(); above != order.rend() && *above != &node; ++above) {
             const Node& other = **above;
-            if (!paints(other) || isWithin(other, node) || isInHeldChart(other) || areOnAFloor(node, other))
+            if (!paints(other) || isWithin(other, node) || isInHeldChart(other) || areOnAFloor(node, other) ||
+                isFaceOf(other, node))
                 continue;
             const std::optional<Rect> seen = seenBox(other);
             if (!seen || !seen->contains(pressable.centre) || lies(*seen, box)) continue;
@@ -402,7 +466,10 @@ private:
     /// pressed, or on a popup that it is not part of.
     void checkGround(const Pressable& pressable) {
         const Node& node = *pressable.node;
-        const Rect box = boxOf(node);
+        // What a scroll view cuts off of it lies on nothing.
+        const std::optional<Rect> shown = unclippedPart(node, boxOf(node));
+        if (!shown) return;
+        const Rect box = *shown;
         std::vector<const Node*> grounds;
         for (auto below = order.begin(); below != order.end() && *below != &node; ++below) {
             const Node& other = **below;
@@ -414,7 +481,7 @@ private:
             // A piece on the floor stands where the player puts it: the placement check keeps its middle
             // clear, and what lies on its edges leaves it to be taken.
             const Pressable* lower = isPiece(other) ? nullptr : pressableOf(other);
-            if (!popup && !label && (!lower || isBehindAPopup(*lower))) continue;
+            if (!popup && !label && !isTickerBand(other) && (!lower || isBehindAPopup(*lower))) continue;
             const Node& ground = popup ? *frameOf(other) : other;
             const std::optional<Rect> seen = popup ? ground.worldBox() : seenBox(ground);
             const std::optional<Rect> shared = seen ? intersection(*seen, box) : seen;
@@ -458,29 +525,60 @@ private:
         return false;
     }
 
-    /// Rule two: a label stays in the window and in what holds it.
+    /// Rule two: a label stays in the window and in what holds it. One that is hidden for a while, as it
+    /// blinks or waits to show, is judged too.
     void checkRoom(const Label& label) {
-        // A line of narration crawls up through the window, and a caption slides in: both are judged where
-        // they come to rest.
-        if (isMoving(label)) return;
         // What a scroll view cuts off, or holds beyond the window, is meant to be seen by scrolling.
         const std::optional<Rect> box = unclippedPart(label);
         if (!box || (!intersection(*box, {{}, engine::windowSize()}) && isInAScrollView(label))) return;
-        if (!lies(*box, {{}, engine::windowSize()})) {
+        // A line of narration crawls up through the window, and a caption slides in: both are judged against
+        // the window where they come to rest.
+        if (!isMoving(label) && !lies(*box, {{}, engine::windowSize()})) {
             found.push_back(fmt::format("{} runs out of the window", describe(label)));
         }
+        // What holds a text is drawn about it wherever it goes: one on its way, or one that blinks, stays in
+        // it all the while.
         const Node* holder = holderOf(label);
         if (holder && holder->isShown() && !lies(*box, holder->worldBox())) {
             found.push_back(fmt::format("{} runs out of {}", describe(label), describe(*holder)));
         }
     }
 
-    /// Whether the button is a card's close button, which hangs under the middle of the card, on the
-    /// shaded menu bar.
-    static bool isCloseUnder(const Node& button, const Rect& card) {
+    /// Whether nothing of the part of the screen that holds the node shows in the window: a page or a strip
+    /// that has slid aside, with its buttons, and waits there to slide back.
+    bool isParked(const Node& node) const {
+        const Node* scene = engine::director().runningScene();
+        const Node* part = &node;
+        while (part->parent() && part->parent() != scene && part->parent()->parent() != scene)
+            part = part->parent();
+        return std::ranges::none_of(order, [part](const Node* shown) {
+            return isWithin(*shown, *part) && paints(*shown) && seenBox(*shown);
+        });
+    }
+
+    /// Rule two, for what can be pressed but has its centre off the window: a scroll view may hold it
+    /// there, to be scrolled into view, and a page or a strip may be parked there with it. Anything else,
+    /// which a player would see cut off by the window's edge or not at all, runs out of the window. A
+    /// popup's buttons have a rule of their own.
+    void checkOffside(const Node& node) {
+        const std::optional<Rect> box = unclippedPart(node, boxOf(node));
+        if (!box || lies(*box, {{}, engine::windowSize()}) || isInAPopup(node) || isOnABackdrop(node) ||
+            isParked(node))
+            return;
+        found.push_back(fmt::format("{} runs out of the window", describe(node)));
+    }
+
+    /// Whether the button is a card's close button, which hangs under the middle of the card, at the top of
+    /// the shaded menu bar, where the player looks for it: no further below the top of the bar, or without
+    /// a bar below the card, than its own height.
+    bool isCloseUnder(const Node& button, const Rect& card) const {
         const Rect box = boxOf(button);
+        const auto bar = std::ranges::find_if(
+            order, [](const Node* node) { return dynamic_cast<const MenuSprite*>(node); });
+        const float reach = bar != order.end() ? (*bar)->worldBox().top() : card.bottom();
         return nameOf(button) == "button09_1.png" && box.top() <= card.bottom() + kSlack &&
-               box.left() >= card.left() && box.right() <= card.right();
+               box.top() >= reach - box.size.height && box.left() >= card.left() &&
+               box.right() <= card.right();
     }
 
     /// Rule two, for a popup: its frame stays in the window, and its buttons stay in the window and
@@ -584,6 +682,13 @@ private:
         });
     }
 
+    static bool isOnABackdrop(const Node& node) {
+        for (const Node* above = &node; above; above = above->parent()) {
+            if (dynamic_cast<const ZukanModalLayer*>(above)) return true;
+        }
+        return false;
+    }
+
     static bool isInAPopup(const Node& node) {
         for (const Node* above = &node; above; above = above->parent()) {
             if (isPopup(*above)) return true;
@@ -641,6 +746,8 @@ private:
     std::unordered_map<const Node*, int> rank;
     std::vector<Layer*> layers;
     std::vector<Pressable> pressables;
+    std::vector<const Node*> offside;
+    std::vector<const Label*> waiting;
     std::unordered_map<const Node*, std::size_t> pressableIndex;
     std::vector<std::string> found;
 };

@@ -235,24 +235,29 @@ void Tour::visitRaids() {
     look();
     press("flag1_3.png");
     go(kYes, "BattleLayer");
-    fight(10);
-    {
-        const draw::Override luck([] { return 0.4f; });
-        press(kOk);
-    }
+    // With the luck that brings a defector.
+    fight(10, 0.4f);
+    press(kOk);
     arriveAt("WorldRecruitLayer");
     lookOnceShown("gacha_saiyou.png");
     wait(2);
     go(kClose, "AttackLayer");
 }
 
-void Tour::fight(int soldiers) {
+void Tour::fight(int soldiers, std::optional<float> resultLuck) {
     for (int i = 0; i < soldiers; ++i) tap(kFirstThumbnail);
     tap(kOpenCloseTab);
     press(kYes);
     wait(3);
     look();
+    std::optional<draw::Override> luck;
+    if (resultLuck) {
+        // The report is under way once the fight is over, and its result draws next.
+        untilPicture("loading1.png", kLongestWait);
+        luck.emplace([resultLuck] { return *resultLuck; });
+    }
     lookOnceShown(kResult);
+    luck.reset();
     wait(4);
 }
 

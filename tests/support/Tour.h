@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "support/Journey.h"
@@ -44,7 +45,8 @@ private:
     void visitShop();
     void visitSettings();
     void visitRaids();
-    void fight(int soldiers);
+    /// Sends in the first soldiers and looks at the fight and its result, whose draws `resultLuck` decides.
+    void fight(int soldiers, std::optional<float> resultLuck = std::nullopt);
     void reachTopLevel(int exp);
     void watchEndings();
 

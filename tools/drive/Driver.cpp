@@ -52,16 +52,20 @@ void Driver::frame() {
     engine::clock::advance(kFrame);
     if (director().isAnimating()) director().step(static_cast<float>(kFrame));
     if (afterFrame) afterFrame();
+    checkSave();
     checkResources();
 }
 
+void Driver::checkSave() const {
+    const auto& strays = deed::strays();
+    if (strays.empty()) return;
+    const std::string message =
+        fmt::format("the save was changed outside a deed on {}: {}", screen(), fmt::join(strays, "; "));
+    deed::forgetStrays();
+    throw Failure(message);
+}
+
 void Driver::checkResources() const {
-    if (const auto& strays = deed::strays(); !strays.empty()) {
-        const std::string message =
-            fmt::format("the save was changed outside a deed on {}: {}", screen(), fmt::join(strays, "; "));
-        deed::forgetStrays();
-        throw Failure(message);
-    }
     const auto& missing = engine::resources::missing();
     if (missingAllowed || missing.empty()) return;
     const std::string message = fmt::format("missing on {}: {}", screen(), fmt::join(missing, ", "));

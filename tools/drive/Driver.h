@@ -60,11 +60,12 @@ public:
     void allowMissingResources() { missingAllowed = true; }
 
 protected:
-    /// Fails on a missing resource, and on a change to the save made outside every deed.
     void checkResources() const;
 
 private:
     void frame();
+    /// Fails on a change to the save made outside every deed during the frame.
+    void checkSave() const;
 
     std::unique_ptr<desktop::RunningGame> game;
     std::function<void()> afterFrame;

@@ -67,7 +67,7 @@ void addSoundWords(Node& cloud, Point centre, int firstWord) {
 void showTicker(Node& screen, const std::string& text, Color band, int opacity) {
     screen.removeChildByTag(kTickerTag);
     auto& bar = screen.add(ColorLayer::create(band, opacity, Size{320, 20}),
-                           {.at = {0, windowSize().height - 94}, .z = 20, .tag = kTickerTag});
+                           {.at = {0, windowSize().height - kTickerFoot}, .z = 20, .tag = kTickerTag});
     bar.add(ui::label(text, ui::bold(14).boxed({320, 20}, Align::Left)),
             {.at = {330, 10}, .anchor = anchor::left, .tag = kTickerTextTag})
         .runAction(act::forever(act::sequence({act::delay(1), act::moveBy(20, {-700, 0}), act::hide(),

@@ -44,6 +44,8 @@ void addSoundWords(engine::Node& cloud, engine::Point centre, int firstWord);
 /// The band under the status bar across which a text scrolls for ever. It replaces an earlier one.
 inline constexpr int kTickerTag = 102;
 inline constexpr int kTickerTextTag = 103;
+/// How far below the top of the window the band ends.
+inline constexpr float kTickerFoot = 94;
 void showTicker(engine::Node& screen, const std::string& text, engine::Color band, int opacity);
 
 }  // namespace vexhold::effects

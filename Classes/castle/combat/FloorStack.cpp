@@ -1,5 +1,6 @@
 #include "castle/combat/FloorStack.h"
 
+#include "castle/combat/Effects.h"
 #include "core/Common.h"
 #include "core/ui/Ui.h"
 
@@ -52,15 +53,19 @@ void FloorStack::makeFloorTab() {
     for (const int tag : {kAboveTag, kShownTag, kBelowTag, kFrameTag}) screen.removeChildByTag(tag);
     if (buttons) buttons->removeFromParent();
 
-    const auto belowTop = [this](float distance) { return Point{plan.width - 34, plan.height() - distance}; };
+    // Under the ticker's band, which would hide the up button: that is the highest part, 16 points above
+    // its middle.
+    const auto belowTop = [this](float distance) {
+        return Point{plan.width - 34, plan.height() - effects::kTickerFoot - 2 - distance};
+    };
     const auto plate = [&](int floorNo, float distance, int tag) {
         screen.add(Sprite::create(fmt::format("floor{}.png", floorNo)),
                    {.at = belowTop(distance), .z = 11, .tag = tag});
     };
-    plate(neighbour(true), 110, kAboveTag);
-    plate(shown, 130, kShownTag);
-    plate(neighbour(false), 150, kBelowTag);
-    screen.add(Sprite::create("floorselect.png"), {.at = belowTop(130), .z = 12, .tag = kFrameTag});
+    plate(neighbour(true), 32, kAboveTag);
+    plate(shown, 52, kShownTag);
+    plate(neighbour(false), 72, kBelowTag);
+    screen.add(Sprite::create("floorselect.png"), {.at = belowTop(52), .z = 12, .tag = kFrameTag});
 
     buttons = Menu::create();
     screen.add(buttons, {.at = Point{}, .z = 13});
@@ -69,8 +74,8 @@ void FloorStack::makeFloorTab() {
                          ui::Face{picture}.shifted(), [this, up] { pushFloorTabBtn(up); }, tag),
                      {.at = belowTop(distance)});
     };
-    button("floorselect_button1.png", true, 94, kUpTag);
-    button("floorselect_button2.png", false, 160, kDownTag);
+    button("floorselect_button1.png", true, 16, kUpTag);
+    button("floorselect_button2.png", false, 82, kDownTag);
 }
 
 void FloorStack::pushFloorTabBtn(bool up) {
