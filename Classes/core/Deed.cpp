@@ -222,7 +222,7 @@ bool forgetStored(sql::Connection& file) {
 }
 
 void tellOfFailedWrite() {
-    tellOfFailedSave();
+    tellOfFailedSave(Outcome::Undone);
 }
 
 void reportStray(std::string_view what) {
