@@ -80,7 +80,7 @@ TEST_F(StartupDeeds, ARegistrationLandsWholeOrStartsOver) {
                              .nextStartRepeatsIt = true});
 }
 
-TEST_F(StartupDeeds, AnEventsRewardIsDueAndGivenWhole) {
+TEST_F(StartupDeeds, AnEventsRewardIsGivenWithItsMark) {
     install(Progress::Middle, [this] {
         // An event that ended yesterday, whose result the server has not yet been told of.
         server::Database operators(folderOfServer() + "/server.db", server::Database::Access::ReadWrite);
@@ -90,13 +90,15 @@ TEST_F(StartupDeeds, AnEventsRewardIsDueAndGivenWhole) {
             operators.run("INSERT INTO event_results VALUES (?, 4, 12, 3, 0)", {pref::uid.get()});
         });
     });
-    sweep("an event's reward", {.reach = [this] { playToCastle(); },
-                                .act =
+    // The router has reported the event and made its reward due, and the attack menu shows the prize.
+    sweep("an event's reward", {.reach =
                                     [this] {
+                                        playToCastle();
                                         nav::toRouter(Route::Attack);
                                         until("AttackLayer");
-                                        press(kOk);
-                                    }});
+                                        untilPicture("event_share3.png");
+                                    },
+                                .act = [this] { press(kOk); }});
 }
 
 TEST_F(StartupDeeds, AnImportLandsWholeOrIsFinishedByTheNextStart) {
