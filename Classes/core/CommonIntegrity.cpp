@@ -77,8 +77,8 @@ void seal(const Copy& copy) {
     const std::string sealed = InterfaceJNI::encodingBase64(scramble(copy, record));
     // Only its length: beside the record, the stored form would give the scramble key away.
     fmt::print("changeState{} {}=({} characters)\n", copy.name, copy.stored.name, sealed.size());
+    const Deed deed;
     copy.stored.set(sealed);
-    pref::flush();
 }
 
 /// Whether the values are the copy's marker and one for each field, with a number wherever one belongs.
@@ -125,8 +125,8 @@ bool checkAndTrace(const Copy& copy) {
 template <class Value, class Setter>
 bool recover(const Value& live, const Value& copy, const char* key, Setter set) {
     if (live == copy) return true;
+    const Deed deed;
     set(key, copy);
-    pref::flush();
     return false;
 }
 

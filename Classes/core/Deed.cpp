@@ -221,6 +221,10 @@ bool forgetStored(sql::Connection& file) {
     return file.run("DROP TABLE IF EXISTS pending_preferences");
 }
 
+void tellOfFailedWrite() {
+    tellOfFailedSave(Outcome::Undone);
+}
+
 void reportStray(std::string_view what) {
     auto& changes = strayChanges();
     if (std::ranges::find(changes, what) != changes.end()) return;

@@ -61,6 +61,10 @@ void finishInterrupted();
 /// numbers say nothing of this device's preference file. False when the file could not be changed.
 bool forgetStored(sql::Connection& file);
 
+/// Tells the player that a file of the save could not be written, as a deed that failed is told: for a step
+/// that no deed can hold, such as a downloaded save being put in place of this one.
+void tellOfFailedWrite();
+
 /// Notes a change to the save made outside every deed: a write to the player's database, or a preference
 /// changed or flushed. It is logged once, and lands as it did before there were deeds.
 void reportStray(std::string_view what);

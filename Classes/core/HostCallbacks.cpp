@@ -93,8 +93,8 @@ void setReview() {
 
 void setAdcolonyAvailable(bool available) {
     log("adColony adAvailable = {:d}", available);
+    const Deed deed;
     pref::adcolony.set(available);
-    pref::flush();
 }
 
 void setPoint(const std::string& kind, const std::string& amount) {

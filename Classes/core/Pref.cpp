@@ -42,11 +42,4 @@ template struct Key<int>;
 template struct Key<bool>;
 template struct Key<std::string>;
 
-void flush() {
-    // A deed writes the file when it ends, with its copies and its database.
-    if (Deed::isOpen()) return;
-    if (!store::unsaved().empty()) deed::reportStray("the preference file");
-    store::flush();
-}
-
 }  // namespace vexhold::pref

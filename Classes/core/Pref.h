@@ -6,12 +6,12 @@
 /// Every preference the game keeps, as a typed key named like the stored one:
 ///
 ///     if (pref::isSound.get()) ...
+///     const Deed deed;
 ///     pref::tutorial1.set(true);
-///     pref::flush();
 ///
-/// A key never written reads as 0, false or "". Times are date-time strings (see `Common`). A key marked
-/// [UserInfo], [BattleInfo] or [Param] is changed only inside a `GuardedWrite` of that copy; any other
-/// change is undone at the next check.
+/// A key never written reads as 0, false or "". Times are date-time strings (see `Common`). Every change is
+/// made inside a `Deed`, which saves it. A key marked [UserInfo], [BattleInfo] or [Param] is changed only
+/// inside a `GuardedWrite` of that copy; any other change is undone at the next check.
 namespace vexhold::pref {
 
 template <class T>
@@ -27,9 +27,6 @@ struct Key {
 using Int = Key<int>;
 using Bool = Key<bool>;
 using Text = Key<std::string>;
-
-/// Saves the store; ends every group of writes. Inside a `GuardedWrite` it is left to the end of the scope.
-void flush();
 
 /// The most gold the player can hold.
 inline constexpr int kMaxPoint = 9'999'999;

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "core/Deed.h"
 #include "core/InterfaceJNI.h"
 #include "core/Login.h"
 #include "core/Random.h"
@@ -59,8 +60,12 @@ void DummyLayer::set_userData() {
 void DummyLayer::set_userDataCB(const Reply& reply) {
     const std::string key = reply.key(1);
     if (key.empty()) return refuse(kRenewalErrors);
-    pref::checkkey.set(key);
-    pref::flush();
+    {
+        const Deed deed;
+        pref::checkkey.set(key);
+    }
+    // The server knows the player by the new key alone, so the old one leads only to a refusal.
+    if (!Deed::lastLanded()) return;
     scheduleOnce(&DummyLayer::changeScene, api::kStepPause);
 }
 

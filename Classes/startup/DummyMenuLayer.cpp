@@ -82,12 +82,15 @@ void DummyMenuLayer::get_eventData() {
 void DummyMenuLayer::get_eventDataCB(const Reply& reply) {
     const bool begun = reply.integer(1) != 0 && Common::pastTimeCheck(reply.text(2)) > 0;
     const int eventno = begun ? reply.integer(1) : 0;
-    // The last event's "reward granted" would keep this one's from ever being paid.
-    if (!begun || eventno != pref::eventno.get()) clearEventResults();
-    pref::eventno.set(eventno);
-    pref::eventStartDate.set(begun ? reply.text(2) : "");
-    pref::eventEndDate.set(begun ? reply.text(3) : "");
-    pref::flush();
+    {
+        const Deed deed;
+        // The last event's "reward granted" would keep this one's from ever being paid.
+        if (!begun || eventno != pref::eventno.get()) clearEventResults();
+        pref::eventno.set(eventno);
+        pref::eventStartDate.set(begun ? reply.text(2) : "");
+        pref::eventEndDate.set(begun ? reply.text(3) : "");
+    }
+    if (!Deed::lastLanded()) return;
     if (!begun) return changeScene();
     scheduleOnce(&DummyMenuLayer::get_eventResult, api::kStepPause);
 }
@@ -97,9 +100,12 @@ void DummyMenuLayer::get_eventResult() {
 }
 
 void DummyMenuLayer::get_eventResultCB(const Reply& reply) {
-    pref::eventresult1.set(reply.integer(1));
-    pref::eventresult2.set(reply.integer(2));
-    pref::flush();
+    {
+        const Deed deed;
+        pref::eventresult1.set(reply.integer(1));
+        pref::eventresult2.set(reply.integer(2));
+    }
+    if (!Deed::lastLanded()) return;
     const bool over = !Common::isAhead(pref::eventEndDate.get());
     const bool reported = !reply.text(3).empty();
     if (!over || reported || reply.integer(1) < kWinsForAReward) return changeScene();
@@ -107,12 +113,17 @@ void DummyMenuLayer::get_eventResultCB(const Reply& reply) {
 }
 
 void DummyMenuLayer::send_eventResult() {
+    // Due before the server hears of it, which tells of a finished event only once. A report that is lost
+    // is made again, and leaves a reward that was given as it is.
+    {
+        const Deed deed;
+        if (pref::eventresult3.get().empty()) pref::eventresult3.set(pref::kRewardDue);
+    }
+    if (!Deed::lastLanded()) return;
     send(api::eventReport(pref::kRewardDue), &DummyMenuLayer::send_eventResultCB);
 }
 
 void DummyMenuLayer::send_eventResultCB(const Reply&) {
-    pref::eventresult3.set(pref::kRewardDue);
-    pref::flush();
     myHttpReqEnd();
     changeScene();
 }

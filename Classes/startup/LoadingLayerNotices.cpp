@@ -2,6 +2,7 @@
 
 #include "core/Common.h"
 #include "core/DB.h"
+#include "core/Deed.h"
 #include "core/Pref.h"
 #include "core/ui/Ui.h"
 #include "startup/LoadingLayer.h"
@@ -63,18 +64,23 @@ void LoadingLayer::get_infoData() {
 
 void LoadingLayer::get_infoDataCB(const Reply& reply) {
     if (reply.arrived() && !reply.accepted()) {
+        const Deed deed;
         pref::battleuname.set("");
-        pref::flush();
     }
     if (!admit(reply, {219, 212})) return;
     if (reply.size() == 1) return next(&LoadingLayer::changeScene);
 
     const std::vector<Notice> news = noticesOf(reply);
-    for (const Notice& notice : news) {
-        DB::regInfoData(notice.infono, notice.info_id, notice.info_val, notice.comment, notice.title);
+    {
+        const Deed deed;
+        for (const Notice& notice : news) {
+            DB::regInfoData(notice.infono, notice.info_id, notice.info_val, notice.comment, notice.title);
+        }
+        DB::delInfoData();
     }
-    DB::delInfoData();
     myHttpReqEnd();
+    // A notice that was not stored could not be taken. The server sends it again at the next start.
+    if (!Deed::lastLanded()) return;
 
     const Notice shown = news.size() == 1 ? news.front()
                                           : Notice{.infono = kNoNotice,
@@ -91,7 +97,9 @@ void LoadingLayer::pushInfoBtn(int infono) {
     removeChildByTag(notices::kPopupTag);
     Common::soundData(Sound::Select);
     if (infono == kNoNotice) return next(&LoadingLayer::changeScene);
-    notices::take(infono, notices::Cleaning::Thorough);
+    // A gift that the save could not keep is not reported read, so that it comes again; the popup that
+    // says so leads on.
+    if (!notices::take(infono, notices::Cleaning::Thorough)) return;
     send_infoCheck(infono);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/DB.h"
+#include "core/Deed.h"
 #include "core/GuardedWrite.h"
 #include "core/InterfaceJNI.h"
 #include "core/Pref.h"
@@ -52,7 +53,6 @@ void clean(Cleaning cleaning) {
     upkeep::dropUnknownKinds();
     // The next synchronisation takes the server's word for it.
     pref::user_uuid.set("");
-    pref::flush();
 }
 
 /// False for a kind that carries nothing.
@@ -102,12 +102,15 @@ void addPopup(engine::Node& screen, const Notice& notice, PopupHandlers handlers
     }
 }
 
-void take(int infono, Cleaning cleaning) {
+bool take(int infono, Cleaning cleaning) {
     // The server repeats a notice until it hears that it was read, and that report can fail. The gift and
     // the mark that it was taken are one deed, so that no kill can have it given twice or lost.
-    const GuardedWrite guard({Guard::UserInfo, Guard::Param});
-    const auto notice = DB::getInfoData(infono);
-    if (notice && !notice->isCheck && apply(*notice, cleaning)) DB::setInfoCheck(notice->infono);
+    {
+        const GuardedWrite guard({Guard::UserInfo, Guard::Param});
+        const auto notice = DB::getInfoData(infono);
+        if (notice && !notice->isCheck && apply(*notice, cleaning)) DB::setInfoCheck(notice->infono);
+    }
+    return Deed::lastLanded();
 }
 
 void openLink(int infono) {

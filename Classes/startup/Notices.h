@@ -30,8 +30,9 @@ enum class Cleaning {
 };
 
 /// Applies a stored notice's gift or repair and marks it taken. One that is taken already does nothing, nor
-/// does a link or a plain message.
-void take(int infono, Cleaning cleaning);
+/// does a link or a plain message. False when the save could not keep it: then the server must not hear
+/// that it was read, so that it sends the notice again.
+bool take(int infono, Cleaning cleaning);
 
 /// Has the host open a stored link's address.
 void openLink(int infono);

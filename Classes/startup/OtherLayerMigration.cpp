@@ -1,6 +1,7 @@
 // The view from which a save is sent to another device or fetched from one.
 
 #include "core/Common.h"
+#include "core/Deed.h"
 #include "core/ui/Ui.h"
 #include "startup/OtherLayer.h"
 #include "startup/Upkeep.h"
@@ -66,9 +67,13 @@ void OtherLayer::regist_uuid() {
 
 void OtherLayer::regist_uuidCB(const Reply& reply) {
     if (reply.text(1).empty()) return refuse();
-    pref::user_uuid.set(reply.text(1));
-    pref::flush();
+    {
+        const Deed deed;
+        pref::user_uuid.set(reply.text(1));
+    }
     myHttpReqEnd();
+    // Without it the menu would only ask again.
+    if (!Deed::lastLanded()) return;
     scheduleOnce(&OtherLayer::migrationTop, 0.2f);
 }
 

@@ -44,7 +44,7 @@ void OtherLayer::closeNotice() {
 void OtherLayer::pushInfoOKBtn(int infono) {
     closeNotice();
     fmt::printf("infono=%d\n", infono);
-    notices::take(infono, notices::Cleaning::Castle);
+    if (!notices::take(infono, notices::Cleaning::Castle)) return;
     notifications::post(kMyStatus);
     send_infoCheck(infono);
 }

@@ -1,6 +1,7 @@
 // The view with the player's name and the three switches.
 
 #include "core/Common.h"
+#include "core/Deed.h"
 #include "core/GrowthBeatManager.h"
 #include "core/StatusSprite.h"
 #include "core/ui/Ui.h"
@@ -68,8 +69,10 @@ void OtherLayer::setView() {
 
 void OtherLayer::throwSwitch(pref::Bool setting, bool on) {
     Common::soundData(Sound::Select);
-    setting.set(on);
-    pref::flush();
+    {
+        const Deed deed;
+        setting.set(on);
+    }
     setView();
 }
 
@@ -111,9 +114,11 @@ void OtherLayer::regist_tmp_owner() {
 
 void OtherLayer::regist_tmp_ownerCB(const Reply& reply) {
     if (reply.key(1).empty()) return refuse();
-    pref::checkkey.set(reply.key(1));
-    pref::uname.set(name);
-    pref::flush();
+    {
+        const Deed deed;
+        pref::checkkey.set(reply.key(1));
+        pref::uname.set(name);
+    }
     setView();
     notifications::post(kMyStatus);
     endWaiting();

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/Common.h"
+#include "core/Deed.h"
 #include "core/GrowthBeatManager.h"
 #include "core/GuardedWrite.h"
 #include "core/HostCallbacks.h"
@@ -108,6 +109,7 @@ std::optional<std::string> payReward() {
         const GuardedWrite guard(Guard::UserInfo);
         (gold ? pref::point : pref::rticket).add(Common::toInteger(amount));
     }
+    if (!Deed::lastLanded()) return std::nullopt;
     files::remove(files::writablePath(callbacks::kRewardInfoFile));
     return gold ? "感謝您下載該遊戲\n作為遊戲下載獎勵\n已贈送" + amount + "G"
                 : "感謝您下載該遊戲\n作為遊戲下載獎勵\n已贈送招募券" + amount + "張";

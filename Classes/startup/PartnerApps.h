@@ -18,7 +18,8 @@ api::Request listRequest();
 /// no array, or has exactly one element, changes nothing.
 bool reportNewInstalls(const std::string& list);
 
-/// Pays the promised reward and gives the words of thanks; nothing when there is none that can be paid.
+/// Pays the promised reward and gives the words of thanks; nothing when there is none that can be paid, or
+/// when the save could not keep it.
 std::optional<std::string> payReward();
 
 }  // namespace vexhold::partners

@@ -2,6 +2,7 @@
 
 #include "core/Common.h"
 #include "core/DB.h"
+#include "core/Deed.h"
 #include "core/Pref.h"
 #include "core/ui/Ui.h"
 #include "engine/system/Audio.h"
@@ -113,19 +114,23 @@ void StartMenu::pushDataCleanBtn() {
 void StartMenu::dataClean() {
     Common::soundData(Sound::Select);
     repairPopup(*this).text("資料修復中…", ui::regular(16, kInk), {0, 0});
-    repaired = DB::init_app();
-    if (repaired) {
-        upkeep::clearCastle();
-        downloads::deleteAll();
+    {
+        const Deed deed;
+        repaired = DB::init_app();
+        if (repaired) {
+            upkeep::clearCastle();
+            downloads::deleteAll();
+        }
     }
+    repaired = repaired && Deed::lastLanded();
     scheduleOnce(&StartMenu::dataCleanFin, 2);
 }
 
 void StartMenu::dataCleanFin() {
     const auto popup = repairPopup(*this);
     if (repaired) {
+        const Deed deed;
         pref::recover_time.set(Common::nowDateStr());
-        pref::flush();
         popup.text("資料修復完成", ui::regular(16, kBlack), {0, 20});
         popup.text("請點擊開始\n請開始遊戲", ui::regular(14, kInk), {0, -20});
     } else {

@@ -2,6 +2,7 @@
 
 #include "core/Common.h"
 #include "core/DB.h"
+#include "core/Deed.h"
 #include "core/GuardedWrite.h"
 #include "core/InterfaceJNI.h"
 #include "core/Pref.h"
@@ -101,6 +102,8 @@ void StartRegLayer::ownerRegistStart() {
         pref::rticket.set(0);
         pref::user_uuid.set(uuid);
     }
+    // The popup of the save that failed leads back to a registration from the start.
+    if (!Deed::lastLanded()) return;
     regist_tmp_owner(uuid);
 }
 
@@ -117,6 +120,7 @@ void StartRegLayer::regist_tmp_ownerCB(const Reply& reply) {
         pref::checkkey.set(reply.key(2));
         upkeep::writeFirstRunValues();
     }
+    if (!Deed::lastLanded()) return;
     regist_owner();
 }
 
@@ -132,6 +136,7 @@ void StartRegLayer::regist_ownerCB(const Reply& reply) {
         pref::checkkey.set(reply.key(1));
         upkeep::reportUserNumber();
     }
+    if (!Deed::lastLanded()) return;
     myHttpReqEnd();
     StoryView();
 }

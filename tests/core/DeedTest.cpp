@@ -174,10 +174,7 @@ TEST_F(Deeds, ReportEveryChangeMadeOutsideThem) {
     EXPECT_THAT(deed::strays(), testing::IsEmpty());
     pref::firecnt.add(1);
     DB::delMonsList(1);
-    pref::flush();
-    EXPECT_THAT(
-        deed::strays(),
-        testing::ElementsAre("firecnt", "DELETE FROM monster_list WHERE no = ", "the preference file"));
+    EXPECT_THAT(deed::strays(), testing::ElementsAre("firecnt", "DELETE FROM monster_list WHERE no = "));
 }
 
 }  // namespace

@@ -113,7 +113,6 @@ TEST_F(Integrity, NestedScopesKeepTheOuterWritesAndSaveNothingEarly) {
     {
         GuardedWrite outer(Guard::UserInfo);
         pref::point.add(2000);
-        pref::flush();
         {
             GuardedWrite inner({Guard::UserInfo, Guard::Param});
             pref::delcnt.add(1);

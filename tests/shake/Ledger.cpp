@@ -23,7 +23,7 @@ const pref::Bool kCountedFlags[] = {
     pref::king17, pref::king18, pref::king19,    pref::king20,        pref::king21,
     pref::king22, pref::king23, pref::tutorial2, pref::tutorialhunt2,
 };
-const pref::Text kCountedTimes[] = {pref::deadtime};
+const pref::Text kCountedTexts[] = {pref::deadtime, pref::eventresult3};
 
 constexpr std::pair<const char*, const char*> kCountedRows[] = {
     {"monsters", "SELECT count(*) FROM monster_list"},
@@ -52,7 +52,7 @@ Ledger Ledger::read() {
     Ledger ledger;
     for (const pref::Int& key : kCountedKeys) ledger.figures[key.name] = std::to_string(key.get());
     for (const pref::Bool& key : kCountedFlags) ledger.figures[key.name] = key.get() ? "1" : "0";
-    for (const pref::Text& key : kCountedTimes) ledger.figures[key.name] = key.get();
+    for (const pref::Text& key : kCountedTexts) ledger.figures[key.name] = key.get();
     auto file = playerFile();
     for (const auto& [name, query] : kCountedRows) {
         ledger.figures[name] = file.last<std::string>(query).value_or(kUnread);

@@ -134,12 +134,12 @@ TEST_F(MigrationFetch, OneUnsoundDownloadKeepsTheOtherOut) {
         {oldExport, contentOf("stranger.db")},
         {oldExport.substr(0, oldExport.size() / 2), oldDatabase},
         {"<html/>", oldDatabase}};
-    pref::flush();
+    preferences::flush();
     const std::string before = contentOf(db_file_name) + contentOf("preferences.txt");
     for (const auto& [preferences, database] : cases) {
         download(preferences, database);
         EXPECT_FALSE(migration::importSave(migration::Content::Both, oldId));
-        pref::flush();
+        preferences::flush();
         EXPECT_TRUE(before == contentOf(db_file_name) + contentOf("preferences.txt"));
     }
 }
@@ -151,6 +151,8 @@ TEST_F(MigrationFetch, AFileThatCannotBeReplacedLeavesTheSaveWhole) {
         openFetchDialog();
         fetch(oldId);
         EXPECT_TRUE(showsText("轉移資料保存失敗"));
+        // The popup of a failed save, and not only the dialog's own words.
+        EXPECT_THAT(texts(), Contains("保存失敗"));
         std::filesystem::remove(files::writablePath(temporary));
         EXPECT_FALSE(migration::owesCompletion(oldId));
         expectSaveOf("player", 1);
@@ -179,8 +181,11 @@ TEST_F(MigrationFetch, ACrashJournalOfTheReplacedDatabaseIsNotPlayedIntoTheNewOn
 
 TEST_F(MigrationFetch, OnlyThePicturesThatThisDeviceHoldsInAnotherVersionAreFetchedAgain) {
     const Download outdated = DB::getdlDataList(DownloadState::Stored).front();
-    DB::regdlData(outdated.fileno, outdated.filename, outdated.filetype, outdated.filever - 1);
-    DB::setisDLCheck(outdated.fileno, DownloadState::Stored);
+    {
+        const Deed deed;
+        DB::regdlData(outdated.fileno, outdated.filename, outdated.filetype, outdated.filever - 1);
+        DB::setisDLCheck(outdated.fileno, DownloadState::Stored);
+    }
 
     download(oldExport, oldDatabase);
     ASSERT_TRUE(migration::importSave(migration::Content::Both, oldId));

@@ -2,11 +2,13 @@
 #include <filesystem>
 #include <map>
 
+#include "core/Deed.h"
 #include "core/InterfaceJNI.h"
 #include "engine/system/Files.h"
 #include "startup/Player.h"
 #include "startup/migration/Export.h"
 #include "support/Moving.h"
+#include "support/ReadOnly.h"
 
 namespace vexhold {
 namespace {
@@ -28,8 +30,11 @@ protected:
 };
 
 TEST_F(MigrationSubmit, TheExportHoldsExactlyTheCarriedKeysInOrder) {
-    pref::uname.set("<王&>");
-    pref::king21.set(true);
+    {
+        const Deed deed;
+        pref::uname.set("<王&>");
+        pref::king21.set(true);
+    }
     const std::string text = files::read(migration::convUserDefaultToXML()).value();
 
     std::map<std::string, std::string> namesByType;
@@ -174,6 +179,19 @@ TEST_F(MigrationSubmit, ADeviceWithoutAnIdentityAsksForItFirst) {
     EXPECT_EQ(pref::user_uuid.get(), identity);
     press("titlebar26_1.png");
     EXPECT_TRUE(showsText("資料轉移的登錄"));
+}
+
+TEST_F(MigrationSubmit, AnIdentityThatCouldNotBeSavedIsNotAskedForAgainAndAgain) {
+    pref::user_uuid.set("");
+    {
+        const test::ReadOnlyFolder folder(dataFolder());
+        openMigrationView();
+        untilText("保存失敗");
+    }
+    wire.forgetRequests();
+    wait(1);
+    EXPECT_EQ(wire.steps(), "");
+    EXPECT_EQ(pref::user_uuid.get(), "");
 }
 
 }  // namespace

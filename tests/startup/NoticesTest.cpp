@@ -8,6 +8,7 @@
 #include "support/Column.h"
 #include "support/FakeHost.h"
 #include "support/Online.h"
+#include "support/ReadOnly.h"
 
 namespace vexhold {
 namespace {
@@ -56,6 +57,24 @@ TEST_F(Notices, AGiftIsGivenOnceHoweverOftenItsReportFails) {
     untilText("內容");
     pressOk();
     until("MainGameLayer");
+}
+
+TEST_F(Notices, AGiftThatCouldNotBeSavedIsNotReportedReadAndComesAgain) {
+    untilNotice(1, "point", 300);
+    {
+        const test::ReadOnlyFolder folder(dataFolder());
+        pressOk();
+        EXPECT_TRUE(showsText("保存失敗"));
+    }
+    EXPECT_EQ(pref::point.get(), 1000);
+    EXPECT_FALSE(DB::getInfoData(1)->isCheck);
+    pressOk();
+    untilText("內容");
+    EXPECT_THAT(wire.steps(), Not(HasSubstr("14")));
+    pressOk();
+    until("MainGameLayer");
+    EXPECT_EQ(pref::point.get(), 1300);
+    EXPECT_THAT(wire.steps(), EndsWith("14"));
 }
 
 TEST_F(Notices, TheServerSendsANoticeUntilItIsRead) {
@@ -190,6 +209,16 @@ TEST_F(PartnerApps, TheRewardNeedsTheAppALimitAheadAndAKnownKind) {
     EXPECT_TRUE(partners::reportNewInstalls(kList));
     EXPECT_THAT(partners::payReward(), Optional(EndsWith("招募券500張")));
     EXPECT_EQ(pref::rticket.get(), 500);
+}
+
+TEST_F(PartnerApps, ARewardThatCouldNotBeSavedIsNotThankedFor) {
+    promise("p");
+    {
+        const test::ReadOnlyFolder folder(dataFolder());
+        EXPECT_EQ(partners::payReward(), std::nullopt);
+    }
+    EXPECT_EQ(pref::point.get(), 1000);
+    EXPECT_TRUE(promiseStands());
 }
 
 TEST_F(PartnerApps, OnlyARealListRewritesTheSeenApps) {

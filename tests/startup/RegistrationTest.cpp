@@ -3,6 +3,7 @@
 #include "startup/StartRegLayer.h"
 #include "startup/Upkeep.h"
 #include "support/Online.h"
+#include "support/ReadOnly.h"
 
 namespace vexhold {
 namespace {
@@ -76,6 +77,23 @@ TEST_F(Registration, EveryFailureStartsOverAndNoneBlanksTheIdentity) {
     EXPECT_TRUE(showsText("快起床啦"));
     tap(windowCentre());
     EXPECT_TRUE(showsText("即先祖大魔王離世"));
+}
+
+TEST_F(Registration, ANameThatCouldNotBeSavedIsNotSentAndTheRegistrationStartsOver) {
+    {
+        const test::ReadOnlyFolder folder(dataFolder());
+        submit("魔王");
+        untilText("保存失敗");
+    }
+    wait(1);
+    EXPECT_EQ(wire.steps(), "");
+    EXPECT_EQ(pref::uname.get(), "");
+    pressOk();
+    until("StartRegLayer");
+    submit("魔王");
+    untilText("快起床啦");
+    EXPECT_EQ(pref::point.get(), 1000);
+    EXPECT_TRUE(Common::isValidStateUserInfo());
 }
 
 TEST_F(Registration, AGarbledNumberOrKeyDoesNotLockThePlayerOut) {

@@ -1,5 +1,6 @@
 #include "engine/render/Pictures.h"
 #include "support/Online.h"
+#include "support/ReadOnly.h"
 
 namespace vexhold {
 namespace {
@@ -104,6 +105,39 @@ TEST_F(Router, AFinishedEventIsReportedOnceAndOnlyWithTenWins) {
     EXPECT_EQ(wire.parameters("21"), me() + ",4");
     EXPECT_EQ(wire.parameters("20"), Common::urlencode(me() + ",4,10,2,1"));
     EXPECT_EQ(pref::eventresult3.get(), "1");
+}
+
+TEST_F(Router, AReportThatIsLostIsMadeAgainAndLeavesAGivenRewardAsItIs) {
+    announceEvent(4, true);
+    wire.answer("21", "21,10,2");
+    wire.fail("20");
+    nav::toRouter(Route::Attack);
+    untilText("通信失敗");
+    EXPECT_EQ(pref::eventresult3.get(), "1");
+
+    wire.answer("20", "20");
+    pressOk();
+    until("AttackLayer");
+    EXPECT_TRUE(showsPicture("event_share3.png"));
+    pressOk();
+    EXPECT_EQ(pref::eventresult3.get(), "2");
+    // The server still says that it has not heard of it.
+    route(Route::Attack);
+    EXPECT_EQ(wire.steps(), "19 21 20");
+    EXPECT_FALSE(showsPicture("event_share3.png"));
+    EXPECT_EQ(pref::eventresult3.get(), "2");
+}
+
+TEST_F(Router, AnEventThatCouldNotBeSavedGoesNoFurther) {
+    announceEvent(4, false);
+    {
+        const test::ReadOnlyFolder folder(dataFolder());
+        nav::toRouter(Route::Attack);
+        untilText("保存失敗");
+    }
+    wait(1);
+    EXPECT_EQ(wire.steps(), "19");
+    EXPECT_EQ(pref::eventno.get(), 0);
 }
 
 TEST_F(Router, TheRewardStateLastsAsLongAsItsEvent) {

@@ -8,6 +8,7 @@
 #include "startup/Player.h"
 #include "support/FakeHost.h"
 #include "support/Online.h"
+#include "support/ReadOnly.h"
 
 namespace vexhold {
 namespace {
@@ -216,6 +217,20 @@ TEST_F(SettingsScreen, AGiftFromTheListIsGivenOnceEvenWhenItsReportFails) {
     EXPECT_EQ(pref::point.get(), 1300);
     EXPECT_EQ(wire.steps(), "14");
     EXPECT_EQ(wire.parameters("14"), me() + ",7");
+}
+
+TEST_F(SettingsScreen, AGiftFromTheListThatCouldNotBeSavedIsNotReportedRead) {
+    DB::regInfoData(7, "point", 300, "內容", "補償");
+    openNotices();
+    pressText("補償");
+    {
+        const test::ReadOnlyFolder folder(dataFolder());
+        pressOk();
+        EXPECT_TRUE(showsText("保存失敗"));
+    }
+    EXPECT_EQ(pref::point.get(), 1000);
+    EXPECT_FALSE(DB::getInfoData(7)->isCheck);
+    EXPECT_EQ(wire.steps(), "");
 }
 
 TEST_F(SettingsScreen, AGiftOpenedAgainInTheSameListOnlyCloses) {

@@ -3,6 +3,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "core/Deed.h"
 #include "core/Random.h"
 #include "engine/system/Clock.h"
 #include "engine/system/Files.h"
@@ -81,7 +82,10 @@ TEST_F(Synchronisation, TheLayoutRunsFromTheTopAndDrawsASpotForAUnitWithoutOne) 
     placeTrap(3, 2, {123.25, 200});
     placeMonster(7, 2, {0, 250});
     placeMonster(8, 1, {50, 60});
-    DB::regTrapList(9);
+    {
+        const Deed deed;
+        DB::regTrapList(9);
+    }
     const draw::Override draws([next = 0.05f]() mutable { return next += 0.1f; });
     EXPECT_EQ(castleLayout(), "2/1/7/300/240/200/3&2/2/3/0/123.25/200&1/1/8/300/50/60/3&");
 }
@@ -210,6 +214,20 @@ TEST_F(Synchronisation, TheHubRenewsTheKeyAfterABreakAndOtherwiseSubmitsTheScore
     EXPECT_EQ(wire.parameters("6"),
               Common::urlencode(fmt::format("{},{},player,1,1000,77,1,1,10,10,0", pref::uid.get(),
                                             Settings::shared().placeholderKey)));
+}
+
+TEST_F(Synchronisation, ARenewedKeyThatCouldNotBeSavedGoesNoFurther) {
+    pref::login_time.set(Common::nowDateStr(0, 0, 0, -300));
+    wire.answer("6", "6,renewed");
+    nav::toHub();
+    until("DummyLayer");
+    {
+        const test::ReadOnlyFolder folder(dataFolder());
+        untilText("保存失敗");
+    }
+    wait(1);
+    EXPECT_EQ(screen(), "DummyLayer");
+    EXPECT_NE(pref::checkkey.get(), "renewed");
 }
 
 TEST_F(Synchronisation, AdSettingsAreKeptForTheirOwnPlaceAndFallBackWhenRefused) {

@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "core/Deed.h"
 #include "engine/system/Files.h"
 #include "engine/system/Preferences.h"
 #include "startup/StartMenu.h"
@@ -32,8 +33,10 @@ TEST_F(Title, FollowsTheIntroByItselfAndOffersANewPlayerNoRepair) {
 
 TEST_F(Title, APatientPlayerWinsTheIntrosHiddenKingOnce) {
     begin();
-    pref::isSound.set(false);
-    pref::flush();
+    {
+        const Deed deed;
+        pref::isSound.set(false);
+    }
     launch();
     wait(70);
     EXPECT_TRUE(audio::isMusicPaused());

@@ -4,6 +4,7 @@
 
 #include "core/Common.h"
 #include "core/DB.h"
+#include "core/Deed.h"
 #include "core/GuardedWrite.h"
 #include "core/Navigation.h"
 #include "core/Pref.h"
@@ -57,11 +58,13 @@ protected:
     }
 
     static void placeMonster(int monsterno, int floor, engine::Point at) {
+        const Deed deed;
         DB::regMonsStatus(monsterno, 300, Personality::Prankster, Attribute::Melee, 1);
         DB::setMonsStatus(DB::getMonsListALLData().back().no, floor, MonsStatus::Normal, 300, at.x, at.y, "");
     }
 
     static void placeTrap(int trapno, int floor, engine::Point at) {
+        const Deed deed;
         DB::regTrapList(trapno);
         DB::setTrapStatus(DB::getTrapListData(DB::kEveryFloor).back().no, floor, at.x, at.y);
     }

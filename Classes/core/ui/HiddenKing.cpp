@@ -62,8 +62,8 @@ const Node* HiddenKing::pressableAt(Point world) const {
 void HiddenKing::greet() {
     Common::soundData(Sound::Revival);
     addSpeechBubble(*figure, std::string(role.words), role.bubbleGap);
+    const Deed deed;
     role.found.set(true);
-    pref::flush();
 }
 
 void HiddenKing::award() {

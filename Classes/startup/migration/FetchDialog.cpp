@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/Common.h"
+#include "core/Deed.h"
 #include "core/InterfaceJNI.h"
 #include "core/Pref.h"
 #include "core/Settings.h"
@@ -130,6 +131,7 @@ bool FetchDialog::keepDownload(const std::string& reply, const char* fileName) {
     } else if (reply == kMaintenance) {
         fail(kMaintenanceText);
     } else if (!files::write(files::writablePath(fileName), reply)) {
+        deed::tellOfFailedWrite();
         fail(kSaveFailed);
     } else {
         return true;

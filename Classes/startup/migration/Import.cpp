@@ -122,23 +122,29 @@ bool importSave(Content content, const std::string& id) {
 
     const int earlierImport = pref::migration_import.get();
     const std::string earlierId = pref::migration_id.get();
-    pref::migration_import.set(code(content));
-    pref::migration_id.set(id);
-    if (!preferences::flush() || (withDatabase && !overwriteDBFile(earlierImport != kNoImport))) {
+    {
+        const Deed note;
+        pref::migration_import.set(code(content));
+        pref::migration_id.set(id);
+    }
+    if (!Deed::lastLanded()) return false;
+    if (withDatabase && !overwriteDBFile(earlierImport != kNoImport)) {
+        deed::tellOfFailedWrite();
+        const Deed note;
         pref::migration_import.set(earlierImport);
         pref::migration_id.set(earlierId);
-        pref::flush();
         return false;
     }
 
-    if (root) convXMLToUserDefalult(*root);
-    pref::migration_import.set(kNoImport);
-    pref::migration_uuid.set(InterfaceJNI::getUUID());
     {
+        const Deed imported;
+        if (root) convXMLToUserDefalult(*root);
+        pref::migration_import.set(kNoImport);
+        pref::migration_uuid.set(InterfaceJNI::getUUID());
         // An uncarried key has kept this device's value; the imported copies know the player's.
         const GuardedWrite guard({Guard::UserInfo, Guard::BattleInfo, Guard::Param});
     }
-    return preferences::flush();
+    return Deed::lastLanded();
 }
 
 void finishInterruptedImport() {
@@ -153,10 +159,10 @@ bool owesCompletion(const std::string& id) {
 }
 
 void noteCompletion() {
+    const Deed deed;
     pref::user_uuid.set(pref::migration_uuid.get());
     pref::migration_id.set("");
     pref::migration_uuid.set("");
-    pref::flush();
 }
 
 bool finishUnansweredCompletion(const std::string& registered) {

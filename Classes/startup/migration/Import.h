@@ -4,9 +4,9 @@
 
 /// Making a downloaded save this device's own.
 ///
-/// The database and the preferences are two files, and no single step replaces both. So the old preferences
-/// first note that an import is under way, then the database is replaced, and the flush that stores the new
-/// preferences also drops the note. A launch that finds the note does the import again.
+/// The database and the preferences are two files, and no single step replaces both. So a deed of the old
+/// preferences first notes that an import is under way, then the database is replaced, and the deed that
+/// stores the new preferences also drops the note. A launch that finds the note does the import again.
 namespace vexhold::migration {
 
 /// The downloads, in the writable folder.
