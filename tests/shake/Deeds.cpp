@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "engine/Director.h"
 #include "engine/system/Clock.h"
 #include "shake/Tripwire.h"
 
@@ -21,6 +22,8 @@ using namespace engine;
 namespace {
 
 constexpr char kSaveFailed[] = "保存失敗";
+constexpr char kHub[] = "DummyLayer";
+constexpr double kHubWithin = 2;
 
 /// What the victim tells the test, in memory that they share.
 struct Testimony {
@@ -41,6 +44,8 @@ void tell(std::array<char, size>& into, const std::string& text) {
 /// Thrown when the popup of a failed save comes up during the deed: a player answers it first, and the rest
 /// of the deed's touches would only meet its shade.
 struct ToldOfFailure {};
+/// Thrown when the popup's OK has led to the hub.
+struct AtTheHub {};
 
 bool showsSaveFailed() {
     return std::ranges::count(Journey::texts(), kSaveFailed) > 0;
@@ -92,16 +97,17 @@ int Deeds::sweep(std::string_view what, const Deed& deed) {
         });
     };
     // The game's own write number `failingStep` fails, and the victim goes on as a player would: if the popup
-    // is up, it answers it, plays to the castle and closes the game.
+    // is up, it answers it, and closes the game once the OK has led to the hub, or has closed the popup where
+    // it stands. The castle is left to the next start: its arrival draws by the clock, and would store other
+    // heroes than the start before the deed.
     const auto runFailingVictim = [&](long failingStep) {
         told = {};
         return runForked([&] {
             reach();
             bool acting = true;
             watchFrames([&] {
-                if (told.toldOfFailure || !showsSaveFailed()) return;
-                told.toldOfFailure = true;
-                if (acting) throw ToldOfFailure();
+                if (acting && showsSaveFailed()) throw ToldOfFailure();
+                if (!acting && screen() == kHub) throw AtTheHub();
             });
             tripwire::armToFail(failingStep, folderOfServer());
             try {
@@ -113,11 +119,15 @@ int Deeds::sweep(std::string_view what, const Deed& deed) {
             acting = false;
             tell(told.failedStep, tripwire::failedStep());
             // Without the popup it stops where the deed did, as the victim whose save is the state after it.
-            if (!showsSaveFailed()) return;
-            told.toldOfFailure = true;
+            told.toldOfFailure = showsSaveFailed();
+            if (!told.toldOfFailure) return;
             try {
+                // As a player would, once the screen under it stands still.
+                until("the end of the transition", [] { return !engine::director().isChangingScene(); });
                 press(kOk);
-                playToCastle();
+                // Its OK closes it where it stands when the deed was kept without its preference file.
+                wait(kHubWithin);
+            } catch (const AtTheHub&) {
             } catch (const drive::Failure& failure) {
                 tell(told.trouble, fmt::format("{}{}the game went no further: {}", told.trouble.data(),
                                                told.trouble[0] ? "; " : "", failure.what()));

@@ -9,9 +9,9 @@ namespace vexhold::test {
 
 /// Kills a deed of the game at each of its writes in turn, and holds what the next start finds against what a
 /// start finds before the deed and after it. Then it fails each of the game's writes alone in turn, as a full
-/// disk would, while the player answers the popup of a failed save if it comes up and plays on to the castle:
-/// the next start must find the state after the deed, or the state before it if the popup came up. Each
-/// launch runs in a child process on the installed save, its server with it.
+/// disk would; the player presses OK on the popup of a failed save if it comes up, and the game is closed at
+/// the hub that the OK leads to. The next start must find the state after the deed, or the state before it if
+/// the popup came up. Each launch runs in a child process on the installed save, its server with it.
 class Deeds : public Shaken {
 protected:
     struct Deed {
