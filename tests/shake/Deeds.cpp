@@ -30,6 +30,7 @@ struct Testimony {
     long steps = 0;
     /// Those of the steps that were the game's own, and not its server's.
     long ownSteps = 0;
+    /// Whether the popup of a failed save was up when the deed ended, and the call that failed.
     bool toldOfFailure = false;
     std::array<char, 512> failedStep{};
     /// What kept the victim from playing on as a player would.
