@@ -185,7 +185,7 @@ int Deeds::sweep(std::string_view what, const Deed& deed) {
     int failed = 0;
     int undone = 0;
     int wrong = 0;
-    for (long failingStep = 1; failingStep <= ownSteps; ++failingStep) {
+    for (long failingStep = 1; deed.failEachWrite && failingStep <= ownSteps; ++failingStep) {
         restoreCopy();
         const int status = runFailingVictim(failingStep);
         const int atStart = failures();
