@@ -211,7 +211,9 @@ int Deeds::sweep(std::string_view what, const Deed& deed) {
         wrong += failures() > atStart;
     }
     tally(fmt::format("writes failed during {}", what), failed);
-    if (wrong == 0) {
+    if (!deed.failEachWrite) {
+        fmt::print("{}: no write failed on purpose, since its act lets the castle play on\n", what);
+    } else if (wrong == 0) {
         fmt::print(
             "{}: {} writes failed one at a time, each gave the state after it, or before it with the popup "
             "({} times)\n",
