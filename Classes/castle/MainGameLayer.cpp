@@ -11,6 +11,7 @@
 #include "core/Random.h"
 #include "core/StatusSprite.h"
 #include "core/ui/Ui.h"
+#include "engine/Notifications.h"
 #include "engine/system/Audio.h"
 
 namespace vexhold {
@@ -172,6 +173,14 @@ void MainGameLayer::keyBackNGBtn(Clock found) {
     // A hero already on his way may have reached the king meanwhile, and the fight waits for his revival.
     if (king->dead) found.fight = false;
     startTimers(found);
+}
+
+void MainGameLayer::onEnter() {
+    CombatLayer::onEnter();
+    notifications::observe(deed::kUndone, *this, [this] {
+        unsaved = true;
+        unscheduleAll();
+    });
 }
 
 void MainGameLayer::onExit() {

@@ -38,6 +38,7 @@ public:
 
 protected:
     void update(float seconds) override;
+    void onEnter() override;
     void onExit() override;
 
 private:
@@ -240,6 +241,10 @@ private:
     bool kingIsFalling = false;
     /// From the check that finds a level due until that level is granted.
     bool levelUpBusy = false;
+    /// Once a deed is undone, what the castle draws is no longer the save with its play since: the fight
+    /// stops, nothing more of it is stored, and the popup's OK leads away, so that the castle is built again
+    /// from the save.
+    bool unsaved = false;
 };
 
 }  // namespace vexhold

@@ -117,6 +117,7 @@ void MainGameLayer::restoreHero(int floorNo, const Invader& row) {
 }
 
 void MainGameLayer::recPosition() {
+    if (unsaved) return;
     // The castle as the player leaves it, stored whole.
     const Deed deed;
     for (const auto& monster : monsters) saveMonster(*monster, MonsStatus::Keep);
@@ -131,20 +132,23 @@ void MainGameLayer::recPosition() {
 }
 
 // A unit under a fatal blow that is not settled yet keeps the hit points stored before the blow. Each of
-// these writes of the fight is a deed of its own.
+// these writes of the fight is a deed of its own, and none is made once one was undone.
 
 void MainGameLayer::saveMonster(const Monsters& monster, MonsStatus status) {
+    if (unsaved) return;
     const Deed deed;
     DB::setMonsStatus(monster.listNo, monster.floorNo, status, std::max(0, monster.hp), monster.position().x,
                       monster.position().y, "");
 }
 
 void MainGameLayer::saveHero(const Enemy& hero, EnemyStatus status, Point at) {
+    if (unsaved) return;
     const Deed deed;
     DB::setEnemyStatus(hero.listNo, hero.floorNo, status, std::max(0, hero.hp), at.x, at.y);
 }
 
 CombatLayer::MonsterFate MainGameLayer::monsterFell(const Monsters& monster) {
+    if (unsaved) return MonsterFate::Dead;
     const auto minutes = static_cast<float>(combat::revivalMinutes(monster.special, monster.rare));
     const Deed deed;
     reserve::putToRest(monster.listNo, Common::nowDateStr(0, 0, minutes));
@@ -152,6 +156,7 @@ CombatLayer::MonsterFate MainGameLayer::monsterFell(const Monsters& monster) {
 }
 
 void MainGameLayer::heroFell(const Enemy& hero, HeroFall fall) {
+    if (unsaved) return;
     const combat::CastleSpoils spoils = combat::castleSpoils(fall, hero.point, hero.exp, special8Count);
     {
         // Taking him out of play, enlisting him and paying for him land together, or a kill between them
@@ -168,7 +173,7 @@ void MainGameLayer::heroFell(const Enemy& hero, HeroFall fall) {
 }
 
 void MainGameLayer::enemyDelete(Enemy& hero) {
-    {
+    if (!unsaved) {
         const Deed deed;
         DB::delEnemyList(hero.listNo);
     }
@@ -176,25 +181,27 @@ void MainGameLayer::enemyDelete(Enemy& hero) {
 }
 
 void MainGameLayer::heroLeft(const Enemy& hero) {
+    if (unsaved) return;
     const Deed deed;
     DB::delEnemyList(hero.listNo);
 }
 
 bool MainGameLayer::forgivesMiss() {
     // A first miss would teach a new player that traps are useless.
-    if (pref::isFirstTrap.get()) return false;
+    if (pref::isFirstTrap.get() || unsaved) return false;
     const Deed deed;
     pref::isFirstTrap.set(true);
     return true;
 }
 
 void MainGameLayer::trapPoisoned() {
-    if (pref::king18.get()) return;
+    if (pref::king18.get() || unsaved) return;
     const Deed deed;
     pref::king18check.add(1);
 }
 
 void MainGameLayer::trapLost(const Trap& trap) {
+    if (unsaved) return;
     const Deed deed;
     DB::delTrapList(trap.listNo);
 }

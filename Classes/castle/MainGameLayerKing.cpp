@@ -40,6 +40,7 @@ void MainGameLayer::kingReached() {
 }
 
 void MainGameLayer::kingDead() {
+    if (unsaved) return;
     kingIsFalling = false;
     hushKing();
     king->kingDead();
@@ -88,7 +89,7 @@ void MainGameLayer::showDeath(int minutes) {
 
 void MainGameLayer::kingRestart() {
     removeChildByTag(CastleTag::KingDeath);
-    {
+    if (!unsaved) {
         const Deed deed;
         pref::battleresult.set(0);
     }

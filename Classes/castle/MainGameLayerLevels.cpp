@@ -59,6 +59,7 @@ bool MainGameLayer::playerIsOccupied() const {
 }
 
 void MainGameLayer::kingFlagitiousCheck() {
+    if (unsaved) return;
     if (removeChildByTag(CastleTag::Settlement)) Common::soundData(Sound::Select);
     // Nothing is lost by waiting: the next victory checks again.
     if (playerIsOccupied()) return;

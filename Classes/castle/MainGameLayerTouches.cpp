@@ -191,6 +191,7 @@ void MainGameLayer::releaseHeldUnits() {
     for (const auto& trap : traps) {
         if (!std::exchange(trap->held, false)) continue;
         trap->setPosition(withinFloor(trap->position(), plan.lowestTrap()));
+        if (unsaved) continue;
         const Deed deed;
         DB::setTrapStatus(trap->listNo, trap->floorNo, trap->position().x, trap->position().y);
     }
@@ -209,15 +210,21 @@ void MainGameLayer::dropMonster(const ThumMons& thumbnail, Point at) {
     Common::soundData(Sound::Select);
     removeChildByTag(CastleTag::Pointer);
     const auto [x, y] = withinFloor(at, plan.targetLine());
-    // The first monster placed and the lesson that it ends land together.
-    const Deed deed;
-    DB::setMonsStatus(thumbnail.listNo, floorNo, MonsStatus::Keep, kFullHp, x, y, "");
+    {
+        // The first monster placed and the lesson that it ends land together.
+        const Deed deed;
+        DB::setMonsStatus(thumbnail.listNo, floorNo, MonsStatus::Keep, kFullHp, x, y, "");
+        makeMonsSelectArea(area->offset());
+        refreshFloor(floorNo);
+        if (pref::tutorial1.get() && !pref::tutorial2.get()) {
+            pref::tutorial2.set(true);
+            tutorialPop(Lesson::Place);
+        }
+    }
+    if (!unsaved) return;
+    // The floor was drawn from the deed as it went, and under the popup it shows the save again.
     makeMonsSelectArea(area->offset());
     refreshFloor(floorNo);
-    if (pref::tutorial1.get() && !pref::tutorial2.get()) {
-        pref::tutorial2.set(true);
-        tutorialPop(Lesson::Place);
-    }
 }
 
 void MainGameLayer::dropTrap(const Trap& thumbnail, Point at) {

@@ -23,7 +23,7 @@ bool MainGameLayer::gatesAreShut() const {
 }
 
 void MainGameLayer::enemySetList() {
-    if (gatesAreShut()) return;
+    if (gatesAreShut() || unsaved) return;
     const auto [level, filter] = waves::choose({.level = pref::flagitious.get(),
                                                 .charm = pref::isMode.get() != 0,
                                                 .superHeroes = timed::isActive(pref::snsfire1time),

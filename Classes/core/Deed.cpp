@@ -11,6 +11,7 @@
 #include "core/Pref.h"
 #include "core/ui/Ui.h"
 #include "engine/Director.h"
+#include "engine/Notifications.h"
 #include "engine/scene/Scene.h"
 #include "engine/system/Files.h"
 #include "engine/system/Log.h"
@@ -182,6 +183,7 @@ Deed::~Deed() {
     depth() = 0;
     landed = outcome != Outcome::Undone;
     if (outcome != Outcome::Landed) tellOfFailedSave(outcome);
+    if (outcome == Outcome::Undone) engine::notifications::post(deed::kUndone);
 }
 
 bool Deed::isOpen() {

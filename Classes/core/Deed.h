@@ -47,6 +47,10 @@ public:
 
 namespace deed {
 
+/// Posted at once when a deed is undone, as the player is told. A screen that stores what it draws, as the
+/// castle does during play, draws something other than the save from then on.
+inline constexpr const char* kUndone = "deed undone";
+
 /// The open deed's own connection to the player's database.
 sql::Connection playerFile();
 /// A connection for reading the player's database outside a deed; a write through it is stray.

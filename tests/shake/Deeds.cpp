@@ -185,7 +185,7 @@ int Deeds::sweep(std::string_view what, const Deed& deed) {
     int failed = 0;
     int undone = 0;
     int wrong = 0;
-    for (long failingStep = 1; deed.failEachWrite && failingStep <= ownSteps; ++failingStep) {
+    for (long failingStep = 1; failingStep <= ownSteps; ++failingStep) {
         restoreCopy();
         const int status = runFailingVictim(failingStep);
         const int atStart = failures();
@@ -211,9 +211,7 @@ int Deeds::sweep(std::string_view what, const Deed& deed) {
         wrong += failures() > atStart;
     }
     tally(fmt::format("writes failed during {}", what), failed);
-    if (!deed.failEachWrite) {
-        fmt::print("{}: no write failed on purpose, since its act lets the castle play on\n", what);
-    } else if (wrong == 0) {
+    if (wrong == 0) {
         fmt::print(
             "{}: {} writes failed one at a time, each gave the state after it, or before it with the popup "
             "({} times)\n",

@@ -23,10 +23,6 @@ protected:
         /// Whether a start before the deed offers it again and the way to the castle takes it, as with a
         /// notice that the server sends until it hears that it was read. Then before and after agree.
         bool nextStartRepeatsIt = false;
-        /// Whether the act is the flow's deed alone. One whose frames also let the castle play on, each hero
-        /// that walks in a deed of its own, cannot have a write of those fail: the flow is then kept and the
-        /// play cut short, which is neither the state before the act nor the one after it.
-        bool failEachWrite = true;
     };
 
     /// Sweeps every write of the deed, both ways, and says how many were killed. The save must be installed.

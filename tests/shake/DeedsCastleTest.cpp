@@ -182,8 +182,7 @@ TEST_F(DeedsCastle, AHeroCaughtInPlayIsPaidForWhereverItIsKilled) {
                    letTheBattleRun();
                    until(
                        "the catch", [&] { return soldierCount() != soldiers; }, 5);
-               },
-           .failEachWrite = false});
+               }});
 }
 
 TEST_F(DeedsCastle, TheAdvisorJoinsOnceWhereverItIsKilled) {
@@ -263,8 +262,7 @@ TEST_F(DeedsCastle, TheFirstMonsterPlacedEndsItsLessonWhereverItIsKilled) {
                                        .act =
                                            [this] {
                                                drag(kFirstThumbnail, {160, 300});
-                                           },
-                                       .failEachWrite = false});
+                                           }});
 }
 
 /// An award that the castle gives when a result's popup closes.
