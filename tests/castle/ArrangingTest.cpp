@@ -1,5 +1,6 @@
 #include "castle/Castle.h"
 #include "drive/Stage.h"
+#include "support/ReadOnly.h"
 
 namespace vexhold::test {
 namespace {
@@ -37,6 +38,27 @@ TEST_F(Arranging, ADroppedMonsterStandsWithinTheFloorAtEitherHeight) {
         EXPECT_EQ(onFloor<Monsters>(1).size(), 2u);
         EXPECT_THAT(thumbnails(), testing::IsEmpty());
     }
+}
+
+TEST_F(Arranging, AMonsterWhosePlacementCannotBeSavedIsNeitherDrawnNorStored) {
+    beginAt(1);
+    const int standing = own(kSkeleton, 1, {100, 300});
+    const int dropped = own(kJelly);
+    invade(kVillager, 1, {160, 250});
+    visit();
+    const int hpStored = DB::getMonsList(standing)->hp;
+    {
+        const ReadOnlyFolder folder(dataFolder());
+        drag(slot(0), {200, 300});
+        untilText("保存失敗", 1);
+    }
+    // Under the popup the floor is the save's again, and the castle stores nothing of what it drew, even
+    // when the game is closed there.
+    EXPECT_EQ(onFloor<Monsters>(1).size(), 1u);
+    EXPECT_EQ(onFloor<Enemy>(1).size(), 1u);
+    leave();
+    EXPECT_EQ(DB::getMonsList(dropped)->floorno, kOffFloor);
+    EXPECT_EQ(DB::getMonsList(standing)->hp, hpStored);
 }
 
 TEST_F(Arranging, AFullFloorRefusesAndOffersTheShopWhileItCanGrow) {
