@@ -131,7 +131,7 @@ void MainGameLayer::recPosition() {
 }
 
 // A unit under a fatal blow that is not settled yet keeps the hit points stored before the blow. Each of
-// these writes of the fight is a deed of its own.
+// these writes of the fight is a deed of its own, which joins the deed of the frame during play.
 
 void MainGameLayer::saveMonster(const Monsters& monster, MonsStatus status) {
     const Deed deed;
