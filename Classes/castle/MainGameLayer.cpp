@@ -141,6 +141,11 @@ void MainGameLayer::resumeBattle() {
     if (!paused) startTimers();
 }
 
+void MainGameLayer::playFrame(const std::function<void()>& play) {
+    const Deed deed;
+    play();
+}
+
 void MainGameLayer::update(float) {
     monsSearchEnemy();
     trapSearchEnemy();

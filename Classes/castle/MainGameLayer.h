@@ -36,6 +36,10 @@ public:
     /// Whether the battle timers are running.
     bool isFighting() const { return isScheduled(&MainGameLayer::enemyUpdate); }
 
+    /// What the fight saves during one frame, such as a blast that fells a floor of heroes, lands as one
+    /// deed.
+    void playFrame(const std::function<void()>& play) override;
+
 protected:
     void update(float seconds) override;
     void onEnter() override;

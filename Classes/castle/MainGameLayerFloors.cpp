@@ -132,7 +132,8 @@ void MainGameLayer::recPosition() {
 }
 
 // A unit under a fatal blow that is not settled yet keeps the hit points stored before the blow. Each of
-// these writes of the fight is a deed of its own, and none is made once one was undone.
+// these writes of the fight is a deed of its own, which joins the deed of the frame during play; none is
+// made once a deed was undone.
 
 void MainGameLayer::saveMonster(const Monsters& monster, MonsStatus status) {
     if (unsaved) return;

@@ -28,14 +28,20 @@ constexpr const char* kPendingTable =
     "CREATE TABLE IF NOT EXISTS pending_preferences (key TEXT PRIMARY KEY, value TEXT, deed INTEGER)";
 
 struct Open {
-    Open() {
-        // The commit must be on the disk before the preference file that names it: SQLite syncs the folder
-        // after deleting the journal only at this setting.
-        file.run("PRAGMA synchronous = EXTRA");
-        file.begin();
+    /// The connection is made at the deed's first use of the database: many deeds, such as most frames of
+    /// the castle's play, change only preferences or nothing at all.
+    sql::Connection& file() {
+        if (!connection) {
+            connection.emplace(db_file_name);
+            // The commit must be on the disk before the preference file that names it: SQLite syncs the
+            // folder after deleting the journal only at this setting.
+            connection->run("PRAGMA synchronous = EXTRA");
+            connection->begin();
+        }
+        return *connection;
     }
 
-    sql::Connection file{db_file_name};
+    std::optional<sql::Connection> connection;
     store::Entries before = store::entries();
 };
 
@@ -66,12 +72,12 @@ bool landed = true;
 bool storePreferences(Open& deed) {
     const int number = pref::deedno.get() + 1;
     pref::deedno.set(number);
-    if (!deed.file.run(kPendingTable) || !deed.file.run("DELETE FROM pending_preferences")) return false;
+    sql::Connection& file = deed.file();
+    if (!file.run(kPendingTable) || !file.run("DELETE FROM pending_preferences")) return false;
     for (const auto& [key, value] : store::unsaved()) {
-        deed.file.write("INSERT INTO pending_preferences (key, value, deed) VALUES (?, ?, ?)", key, value,
-                        number);
+        file.write("INSERT INTO pending_preferences (key, value, deed) VALUES (?, ?, ?)", key, value, number);
     }
-    return !deed.file.writeFailed();
+    return !file.writeFailed();
 }
 
 enum class Outcome {
@@ -84,21 +90,23 @@ enum class Outcome {
 
 /// Closes the deed.
 Outcome end(Open& deed) {
-    const bool wroteDatabase = deed.file.wrote();
+    // A deed that never used the database has nothing of it to commit or to undo.
+    sql::Connection* const file = deed.connection ? &*deed.connection : nullptr;
+    const bool wroteDatabase = file && file->wrote();
     const bool wrotePreferences = store::entries() != deed.before;
-    bool saved = !deed.file.writeFailed();
+    bool saved = !file || !file->writeFailed();
     if (saved && wroteDatabase) {
-        saved = (!wrotePreferences || storePreferences(deed)) && deed.file.commit();
+        saved = (!wrotePreferences || storePreferences(deed)) && file->commit();
     }
     const bool fileWritten = !saved || !wrotePreferences || store::flush();
     if (!fileWritten && !wroteDatabase) saved = false;
     if (!saved) {
         engine::log("a deed could not be saved, and is undone");
-        deed.file.rollback();
+        if (file) file->rollback();
         store::restore(std::move(deed.before));
         return Outcome::Undone;
     }
-    if (!wroteDatabase) deed.file.rollback();
+    if (file && !wroteDatabase) file->rollback();
     return fileWritten ? Outcome::Landed : Outcome::LandedWithoutItsFile;
 }
 
@@ -197,7 +205,7 @@ bool Deed::lastLanded() {
 namespace deed {
 
 sql::Connection playerFile() {
-    return current()->file.share();
+    return current()->file().share();
 }
 
 sql::Connection readingFile() {

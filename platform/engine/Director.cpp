@@ -7,6 +7,7 @@
 
 #include "engine/render/Display.h"
 #include "engine/render/Pictures.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TouchDispatcher.h"
 #include "engine/widgets/InputBox.h"
@@ -108,7 +109,7 @@ void Director::step(float seconds) {
         if (pending) changeScene();
         runPostedTasks();
         advanceTransition(seconds);
-        if (running) running->play(seconds);
+        if (running) playScene(seconds);
     }
     Node::releaseRemoved();
 }
@@ -118,6 +119,15 @@ void Director::paint(Canvas& canvas) {
         transition.draw(canvas, *outgoing, *running, transitionTime / transition.seconds);
     } else if (running) {
         running->render(canvas, {});
+    }
+}
+
+void Director::playScene(float seconds) {
+    const auto play = [this, seconds] { running->play(seconds); };
+    if (auto* screen = dynamic_cast<Layer*>(running->screen())) {
+        screen->playFrame(play);
+    } else {
+        play();
     }
 }
 

@@ -102,6 +102,8 @@ private:
     void leaveScene();
     void runPostedTasks();
     void advanceTransition(float seconds);
+    /// The running scene's actions and timers, as its screen would have them played.
+    void playScene(float seconds);
     void paint(Canvas& canvas);
 
     std::unique_ptr<Display> screen;

@@ -1,3 +1,5 @@
+#include <array>
+#include <fstream>
 #include <set>
 
 #include "castle/Castle.h"
@@ -5,6 +7,7 @@
 #include "castle/combat/Effects.h"
 #include "core/Random.h"
 #include "engine/system/Audio.h"
+#include "engine/system/Files.h"
 #include "support/FakeHost.h"
 
 namespace vexhold::test {
@@ -13,6 +16,14 @@ namespace {
 using engine::Point;
 using testing::Contains;
 using testing::HasSubstr;
+
+/// How many writes have landed in the player's database: SQLite counts them in the file's header.
+int landedWrites() {
+    std::ifstream file(engine::files::writablePath(db_file_name), std::ios::binary);
+    std::array<unsigned char, 4> count{};
+    file.seekg(24).read(reinterpret_cast<char*>(count.data()), count.size());
+    return count[0] << 24 | count[1] << 16 | count[2] << 8 | count[3];
+}
 
 class Defence : public Castle {
 protected:
@@ -211,6 +222,25 @@ TEST_F(Defence, TheCastleComesBackAsItWasLeft) {
     begin();
     visit();
     EXPECT_EQ(census(), before);
+}
+
+TEST_F(Defence, WhatAFrameOfTheFightSavesLandsAtOnce) {
+    beginAt(3);
+    // A wave at the gate, which walks in on one frame, each hero saved as he comes.
+    for (int i = 0; i < 4; ++i) DB::regEnemyStatus(kVillager, 0);
+    visit();
+    toggleArea();
+    int before = landedWrites();
+    int most = 0;
+    watchFrames([&] {
+        const int now = landedWrites();
+        most = std::max(most, now - before);
+        before = now;
+    });
+    until(
+        "the wave inside", [this] { return onFloor<Enemy>(1).size() >= 4; }, 5);
+    watchFrames({});
+    EXPECT_EQ(most, 1);
 }
 
 TEST_F(Defence, StoredUnitsGetTheirPersonalityStatusAndCharmStrength) {

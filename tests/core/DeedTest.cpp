@@ -164,6 +164,19 @@ TEST_F(Deeds, FailLikeAnyWriteWhenTheDatabaseCannotBeOpened) {
     EXPECT_TRUE(Deed::lastLanded()) << "a deed of preferences only needs no database";
 }
 
+TEST_F(Deeds, LeaveTheDatabaseAloneUntilTheyUseIt) {
+    // As the castle opens one around each frame of its play, which mostly writes nothing.
+    const std::string file = engine::files::writablePath(db_file_name);
+    fs::remove(file);
+    { const Deed deed; }
+    {
+        const Deed deed;
+        pref::isSound.set(true);
+    }
+    EXPECT_TRUE(Deed::lastLanded());
+    EXPECT_FALSE(fs::exists(file)) << "a deed opened the database without a use for it";
+}
+
 TEST_F(Deeds, ReportEveryChangeMadeOutsideThem) {
     {
         const Deed deed;

@@ -121,6 +121,20 @@ private:
     std::string name;
 };
 
+/// Notes where each frame of its scene's play begins and ends.
+class Framer : public Layer {
+public:
+    explicit Framer(std::vector<std::string>& events) : events(events) {}
+    void playFrame(const std::function<void()>& play) override {
+        events.emplace_back("(");
+        play();
+        events.emplace_back(")");
+    }
+
+private:
+    std::vector<std::string>& events;
+};
+
 using Scenes = Stage;
 
 TEST_F(Scenes, ChangeAtTheNextFrameAndTheLastRequestWins) {
@@ -149,6 +163,18 @@ TEST_F(Scenes, ATransitionKeepsTouchesOutAndTheOldScreenDeaf) {
     play(0.6);
     tap({1, 1});
     EXPECT_THAT(events, ElementsAre("a leaves", "b enters", "b hears", "b is in", "b touched"));
+}
+
+TEST_F(Scenes, TheScreenHoldsEachFrameOfItsScenesActionsAndTimers) {
+    director().replaceScene(Scene::of<Framer>(events));
+    frame();
+    events.clear();
+    Node& kid = director().runningScene()->add(make<Node>());
+    kid.runAction(act::call(note("action")));
+    kid.after(0, note("timer"));
+    director().post(note("posted"));
+    frame();
+    EXPECT_THAT(events, ElementsAre("posted", "(", "action", "timer", ")"));
 }
 
 }  // namespace

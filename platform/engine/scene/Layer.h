@@ -43,6 +43,10 @@ public:
     /// What a touch beginning at this point would press (a button, a card, a bar), or null.
     virtual const Node* pressableAt(Point /*world*/) const { return nullptr; }
 
+    /// Runs `play`, the actions and timers of a frame of the whole scene, when the layer is the screen on
+    /// stage. A screen whose work of one frame belongs together wraps it here.
+    virtual void playFrame(const std::function<void()>& play) { play(); }
+
 private:
     friend class Director;
     friend class TouchDispatcher;
